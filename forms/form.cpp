@@ -1,0 +1,98 @@
+#include "form.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <memory>
+
+namespace forms {
+
+// The top-level widget of a loaded window. However it closes, by unload or by the user's close
+// box, it unloads: the form forgets it and it is destroyed once the event in hand is done, so a
+// procedure that unloads its own window still runs on a valid one.
+class Form::Window : public QWidget {
+public:
+    explicit Window(Form& form) : form_(form) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        form_.forgetWindow();
+        deleteLater();
+    }
+
+private:
+    Form& form_;
+};
+
+namespace {
+
+bool frameSetting(const QWidget& window, const char* name) {
+    const QVariant value = window.property(name);
+    return value.isValid() ? value.toBool() : true;
+}
+
+// Our combo boxes are plain: what is typed stays as typed, with no completion, and Enter never
+// adds the edit text to the list.
+void applyComboBoxSettings(QWidget& window) {
+    for (QComboBox* comboBox : window.findChildren<QComboBox*>()) {
+        comboBox->setCompleter(nullptr);
+        comboBox->setInsertPolicy(QComboBox::NoInsert);
+        const QVariant text = comboBox->property("text");
+        if (text.isValid())
+            comboBox->setEditText(text.toString());
+    }
+}
+
+void applyFrameSettings(QWidget& window) {
+    const bool fixedBorder = window.property("borderStyle").toString() == u"fixedSingle";
+    if (fixedBorder)
+        window.setFixedSize(window.size());
+
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (frameSetting(window, "controlBox"))
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (frameSetting(window, "minButton"))
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (frameSetting(window, "maxButton") && !fixedBorder)
+        flags |= Qt::WindowMaximizeButtonHint;
+    window.setWindowFlags(flags);
+
+    if (window.property("startUpPosition").toString() == u"centerScreen") {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        window.move(screen.center() - window.rect().center());
+    }
+}
+
+} // namespace
+
+Form::~Form() {
+    delete window_.data();
+}
+
+void Form::loadWindow() {
+    auto window = std::make_unique<Window>(*this);
+    load(*window);
+    applyComboBoxSettings(*window);
+    applyFrameSettings(*window);
+    window_ = window.release();
+}
+
+void Form::forgetWindow() {
+    window_ = nullptr;
+}
+
+void show(Form& form) {
+    admitOrFail({Operation::Show, form.className()},
+                [&] { return QStringLiteral("无法显示窗口“%1”。").arg(form.className()); });
+    if (!form.window_)
+        form.loadWindow();
+    // A window that is already shown comes to the front, where the user looks for it.
+    form.window_->show();
+    form.window_->raise();
+    form.window_->activateWindow();
+}
+
+} // namespace forms

@@ -1,0 +1,50 @@
+#pragma once
+// A window class of the program: an instance that lives for the run, and the window that show
+// loads from the class's stored description and unload destroys again.
+//
+// The description is a Designer form applied by load(). Beside its Qt properties it stores
+// the frame settings that Qt has no property for, as dynamic properties of the top-level widget:
+//   borderStyle      "fixedSingle": the user can't resize the window
+//   startUpPosition  "centerScreen": placed in the middle of the screen each time it loads
+//   maxButton, minButton, controlBox   whether the frame has them (all default to true)
+// and, on a combo box, "text": the initial text of its edit field. Qt's own property for it can't
+// serve, as the form selects no list item after setting it and that empties the edit field.
+
+#include "instance.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace forms {
+
+class Form : public Instance {
+public:
+    explicit Form(QString className) : className_(std::move(className)) {}
+    ~Form() override;
+
+    const QString& className() const { return className_; }
+
+    // The loaded window, or nullptr while the window is not loaded.
+    QWidget* window() const { return window_; }
+
+protected:
+    // Builds the window from the class's stored description and binds its events.
+    virtual void load(QWidget& window) = 0;
+
+private:
+    class Window;
+    friend void show(Form& form);
+    friend class Global;
+
+    void loadWindow();
+    void forgetWindow();
+
+    QString className_;
+    QPointer<QWidget> window_;
+};
+
+// Shows form's window modelessly, loading it first when it is not loaded, and returns at once.
+void show(Form& form);
+
+} // namespace forms

@@ -1,0 +1,40 @@
+#pragma once
+// Start and end of a run.
+
+#include "events.h"
+#include "form.h"
+#include "instance.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace forms {
+
+// Gives the application the runtime's default user-interface font, which shows Simplified
+// Chinese whatever fonts the machine has. Returns false when the embedded font won't load.
+bool installDefaultFont();
+
+// Ends the program, whatever windows are open.
+void end();
+
+// What the run leaves behind goes while the application still exists: every instance and its
+// window, and the windows waiting to be destroyed.
+void finishRun();
+
+// Creates and shows the start-up window StartUp, then delivers events until the program ends.
+template <class StartUp> int start(int& argc, char** argv) {
+    QApplication application(argc, argv);
+    if (!installDefaultFont())
+        qWarning("The embedded user-interface font did not load; Chinese may not show.");
+    Reference<StartUp> startUp;
+    deliver([&] {
+        createInstance(startUp);
+        show(*startUp);
+    });
+    const int status = startUp->window() ? QApplication::exec() : EXIT_FAILURE;
+    finishRun();
+    return status;
+}
+
+} // namespace forms

@@ -1,0 +1,33 @@
+#include "form1.h"
+
+#include "controls.h"
+#include "conversions.h"
+#include "events.h"
+#include "tolerance_table.h"
+#include "ui_form1.h"
+
+void Form1::load(QWidget& window) {
+    Ui::Form1 description;
+    description.setupUi(&window);
+    forms::onClick(*description.Command查询, [this] { LookUpTolerance(); });
+}
+
+void Form1::LookUpTolerance() {
+    const float mainParameter = [this] {
+        const QString typed = forms::readText(forms::controlByName(*this, QStringLiteral("TD")));
+        return tolerance::toMainParameter(forms::LeadingNumber(typed));
+    }();
+
+    // The grade text is read and converted anew for every grade tested, so a text that doesn't
+    // convert stops the click at the first test, before anything is written.
+    const auto readGrade = [this] {
+        return forms::StrictNumber(
+            forms::readText(forms::controlByName(*this, QStringLiteral("Cdj"))));
+    };
+    const tolerance::Outcome outcome = tolerance::lookUp(mainParameter, readGrade);
+
+    // No band and no grade both leave the box empty: an earlier answer must not stand beside
+    // inputs that it doesn't answer.
+    forms::writeText(forms::controlByName(*this, QStringLiteral("Tgcz")),
+                     QString::fromLatin1(outcome.text.data(), qsizetype(outcome.text.size())));
+}
