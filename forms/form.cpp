@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 
 #include <memory>
 
@@ -60,9 +61,12 @@ void applyFrameSettings(QWidget& window) {
         flags |= Qt::WindowMaximizeButtonHint;
     window.setWindowFlags(flags);
 
+    // The frame's size is known only once the window is shown, so it is the client area that is
+    // centred.
     if (window.property("startUpPosition").toString() == u"centerScreen") {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        window.move(screen.center() - window.rect().center());
+        window.setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen));
     }
 }
 

@@ -13,9 +13,9 @@ bool installDefaultFont() {
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())
         return false;
-    // 12 pixels is the size the windows' captions were laid out for.
+    // 11 pixels: the size at which every caption fits its control, "主参数(mm)" in 65 pixels.
     QFont font(families.first());
-    font.setPixelSize(12);
+    font.setPixelSize(11);
     QApplication::setFont(font);
     return true;
 }

@@ -12,7 +12,6 @@
 // number exactly: 6.9999 and 7.5 are no grade.
 
 #include <array>
-#include <concepts>
 #include <optional>
 #include <string_view>
 
@@ -75,9 +74,7 @@ struct Outcome {
 // One lookup. With no band the grade is never asked for. With a band, readGrade() is called
 // anew before each grade test, for grade 1, 2, ... up to the first that holds, since the grade
 // text is read afresh for every test; whatever it throws passes on at that test.
-template <std::invocable ReadGrade>
-requires std::convertible_to < std::invoke_result_t<ReadGrade>,
-double > Outcome lookUp(float mainParameter, ReadGrade&& readGrade) {
+template <class ReadGrade> Outcome lookUp(float mainParameter, ReadGrade&& readGrade) {
     const std::optional<SizeBand> band = selectBand(mainParameter);
     if (!band)
         return {Outcome::Kind::NoBand, {}};

@@ -1,0 +1,184 @@
+// The main window as its description builds it: frame, controls, texts, colours, focus and keys.
+
+#include "gui_test_main.h"
+#include "main_window_fixture.h"
+#include "recording_seam.h"
+
+#include <QLabel>
+#include <QRawFont>
+#include <QScreen>
+#include <QStyle>
+
+class MainWindowTest : public QObject, public MainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { openMainWindow(); }
+    void cleanup() { closeAll(); }
+
+    void frame() {
+        QCOMPARE(window()->windowTitle(), QStringLiteral("Zorvane"));
+        QCOMPARE(window()->size(), QSize(175, 111));
+        // A fixed border: the user can't resize it, nor maximize it.
+        QCOMPARE(window()->minimumSize(), QSize(175, 111));
+        QCOMPARE(window()->maximumSize(), QSize(175, 111));
+        const Qt::WindowFlags flags = window()->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+    }
+
+    void opensCentredOnTheScreen() {
+        const QPoint screenCentre = window()->screen()->availableGeometry().center();
+        const QPoint offset = window()->geometry().center() - screenCentre;
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        auto row = [](const char* name, const char* kind, QRect geometry, const QString& text) {
+            QTest::newRow(name) << QString::fromUtf8(name) << kind << geometry << text;
+        };
+        row("TD", "QLineEdit", {104, 8, 65, 18}, "50");
+        row("Label1", "QLabel", {40, 8, 65, 17}, QStringLiteral("主参数(mm)"));
+        row("Label2", "QLabel", {48, 32, 49, 17}, QStringLiteral("公差等级"));
+        row("Cdj", "QComboBox", {104, 32, 65, 20}, "7");
+        row("Command应用举例", "QPushButton", {8, 80, 65, 25}, QStringLiteral("应用举例"));
+        row("Command退出", "QPushButton", {120, 80, 49, 25}, QStringLiteral("退出"));
+        row("Command查询", "QPushButton", {72, 80, 49, 25}, QStringLiteral("查询"));
+        row("Tgcz", "QLineEdit", {104, 56, 65, 18}, "");
+        row("Label3", "QLabel", {40, 56, 65, 17}, QStringLiteral("公差值(mm)"));
+    }
+    void controls() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QWidget* widget = control(name.toUtf8().constData());
+        QCOMPARE(widget->metaObject()->className(), kind);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->property(kind == "QComboBox" ? "currentText" : "text").toString(), text);
+    }
+
+    void everyCaptionFitsItsControlInAFontThatHasItsCharacters() {
+        const QFont font = QApplication::font();
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Noto Sans CJK SC"));
+        const QRawFont raw = QRawFont::fromFont(font);
+        for (const char* name :
+             {"Label1", "Label2", "Label3", "Command应用举例", "Command退出", "Command查询"}) {
+            QWidget* widget = control(name);
+            const QString text = widget->property("text").toString();
+            for (const uint character : text.toUcs4())
+                QVERIFY2(raw.supportsCharacter(character), name);
+            QCOMPARE(QFontInfo(widget->font()).family(), QFontInfo(font).family());
+            const int margin =
+                qobject_cast<QPushButton*>(widget)
+                    ? 2 * widget->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget)
+                    : 0;
+            const int needed = widget->fontMetrics().horizontalAdvance(text) + margin;
+            QVERIFY2(needed <= widget->width(), qPrintable(QStringLiteral("%1 needs %2 of %3")
+                                                               .arg(name)
+                                                               .arg(needed)
+                                                               .arg(widget->width())));
+        }
+    }
+
+    void gradeListHoldsTwelveItemsAndSelectsNone() {
+        QStringList items;
+        for (int i = 0; i < cdj()->count(); ++i)
+            items << cdj()->itemText(i);
+        QCOMPARE(items,
+                 QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+        QVERIFY(cdj()->isEditable());
+        QCOMPARE(cdj()->currentIndex(), -1);
+        QCOMPARE(cdj()->currentText(), QStringLiteral("7"));
+    }
+
+    void backgroundColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("Cdj light green") << "Cdj" << QColor(192, 255, 192);
+        QTest::newRow("Tgcz light red") << "Tgcz" << QColor(255, 192, 192);
+        QTest::newRow("TD default white") << "TD" << QColor(Qt::white);
+    }
+    void backgroundColours() {
+        QFETCH(QString, name);
+        QFETCH(QColor, colour);
+        QWidget* widget = control(name.toUtf8().constData());
+        const QImage image = widget->grab().toImage();
+        // A point of the edit field clear of its text, its frame and a combo box's arrow.
+        const QPoint inside(widget->width() / 2, widget->height() / 2);
+        QCOMPARE(image.pixelColor(inside * image.devicePixelRatio()), colour);
+    }
+
+    void focusStartsInTdAndTabFollowsTheTabOrder() {
+        QVERIFY(hasFocus("TD"));
+        const QList<const char*> forward = {
+            "Cdj", "Command应用举例", "Command退出", "Command查询", "Tgcz", "TD"};
+        for (const char* next : forward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(hasFocus(next), next);
+        }
+        const QList<const char*> backward = {
+            "Tgcz", "Command查询", "Command退出", "Command应用举例", "Cdj", "TD"};
+        for (const char* next : backward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QVERIFY2(hasFocus(next), next);
+        }
+    }
+
+    void tgczIsReadOnlyButTakesFocusAndSelection() {
+        tgcz()->setText("0.03");
+        tgcz()->setFocus();
+        QVERIFY(tgcz()->hasFocus());
+        QTest::keyClicks(tgcz(), "12");
+        QTest::keyClick(tgcz(), Qt::Key_Backspace);
+        QTest::keyClick(tgcz(), Qt::Key_Delete);
+        QCOMPARE(tgcz()->text(), QStringLiteral("0.03"));
+        QTest::keyClick(tgcz(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(tgcz()->selectedText(), QStringLiteral("0.03"));
+    }
+
+    void enterAndEscapeClickNothing_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter in TD") << "TD" << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter in TD") << "TD" << int(Qt::Key_Enter);
+        QTest::newRow("Enter in Cdj") << "Cdj" << int(Qt::Key_Return);
+        QTest::newRow("Esc in TD") << "TD" << int(Qt::Key_Escape);
+        QTest::newRow("Esc in Cdj") << "Cdj" << int(Qt::Key_Escape);
+    }
+    void enterAndEscapeClickNothing() {
+        QFETCH(QString, target);
+        QFETCH(int, key);
+        QWidget* widget = target == "Cdj" ? static_cast<QWidget*>(cdj()->lineEdit()) : td();
+        widget->setFocus();
+        cdj()->setEditText("5");
+        RecordingSeam seam;
+
+        QTest::keyClick(widget, Qt::Key(key));
+        QTest::qWait(10);
+
+        QVERIFY(seam.calls.empty());
+        QCOMPARE(tgcz()->text(), QString());
+        QCOMPARE(td()->text(), QStringLiteral("50"));
+        QCOMPARE(cdj()->currentText(), QStringLiteral("5"));
+        QCOMPARE(cdj()->count(), 12);
+        QVERIFY(window()->isVisible());
+    }
+
+private:
+    bool hasFocus(const char* name) const {
+        const QWidget* focus = QApplication::focusWidget();
+        const QWidget* wanted = control(name);
+        return focus && (focus == wanted || wanted->isAncestorOf(focus));
+    }
+};
+
+ZORVANE_GUI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
