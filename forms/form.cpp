@@ -15,7 +15,7 @@ namespace forms {
 // procedure that unloads its own window still runs on a valid one.
 class Form::Window : public QWidget {
 public:
-    explicit Window(Form& form) : form_(form) {}
+    explicit Window(Form& form) : form_(form) { setAttribute(Qt::WA_QuitOnClose, form.startUp_); }
 
 protected:
     void closeEvent(QCloseEvent* event) override {

@@ -28,6 +28,10 @@ public:
     // The loaded window, or nullptr while the window is not loaded.
     QWidget* window() const { return window_; }
 
+    // Makes this the start-up window, whose closing ends the program: a user who closes the
+    // main window expects the whole program to go, whatever other windows are open.
+    void makeStartUpWindow() { startUp_ = true; }
+
 protected:
     // Builds the window from the class's stored description and binds its events.
     virtual void load(QWidget& window) = 0;
@@ -42,6 +46,7 @@ private:
 
     QString className_;
     QPointer<QWidget> window_;
+    bool startUp_ = false;
 };
 
 // Shows form's window modelessly, loading it first when it is not loaded, and returns at once.

@@ -22,16 +22,22 @@ void end();
 // window, and the windows waiting to be destroyed.
 void finishRun();
 
+// Creates the start-up window's instance into reference and shows it.
+template <class StartUp> void openStartUpWindow(Reference<StartUp>& reference) {
+    deliver([&] {
+        createInstance(reference);
+        reference->makeStartUpWindow();
+        show(*reference);
+    });
+}
+
 // Creates and shows the start-up window StartUp, then delivers events until the program ends.
 template <class StartUp> int start(int& argc, char** argv) {
     QApplication application(argc, argv);
     if (!installDefaultFont())
         qWarning("The embedded user-interface font did not load; Chinese may not show.");
     Reference<StartUp> startUp;
-    deliver([&] {
-        createInstance(startUp);
-        show(*startUp);
-    });
+    openStartUpWindow(startUp);
     const int status = startUp->window() ? QApplication::exec() : EXIT_FAILURE;
     finishRun();
     return status;

@@ -14,8 +14,8 @@
 class MainWindowFixture {
 public:
     void openMainWindow() {
-        forms::createInstance(form);
-        forms::show(*form);
+        forms::openStartUpWindow(form);
+        QVERIFY(form && form->window());
         QVERIFY(QTest::qWaitForWindowActive(window()));
     }
     // Every instance and window goes, so that the next test starts as the program does.
