@@ -13,6 +13,10 @@ public:
 
     Form1() : Form(className()) {}
 
+    // The click of Command应用举例: shows the application examples window, made on first use.
+    void ShowExamples();
+    // The click of Command退出: ends the program at once, whatever windows are open.
+    void EndProgram();
     // The click of Command查询: the tolerance value of TD's main parameter and Cdj's grade.
     void LookUpTolerance();
 

@@ -1,0 +1,250 @@
+// The examples window, opened from the real main window: one instance, at most one window, the
+// picture shown from its top-left, a double-click that closes it, and Command退出 ending all.
+
+#include "gui_test_main.h"
+#include "main_window_fixture.h"
+#include "recording_seam.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+using forms::Operation;
+
+namespace {
+
+const QString examplesClass = QStringLiteral("Form应用举例");
+
+// The examples windows that exist, once the ones already closed are destroyed.
+QList<QWidget*> examplesWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == examplesClass)
+            found << widget;
+    }
+    return found;
+}
+
+QWidget* examplesWindow() {
+    const QList<QWidget*> windows = examplesWindows();
+    return windows.size() == 1 ? windows.first() : nullptr;
+}
+
+QLabel* picture(QWidget* window) {
+    return window->findChild<QLabel*>(QStringLiteral("Picture应用举例"));
+}
+
+QImage applicationExamplesPicture() {
+    return QImage(QStringLiteral(":/assets/application_examples.bmp"))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class ExamplesWindowTest : public QObject, public MainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        openMainWindow();
+        enter("63", "5");
+        tgcz()->setText("0.012");
+    }
+    void cleanup() {
+        // The main window's texts are untouched by whatever the examples window went through.
+        if (window()) {
+            QCOMPARE(td()->text(), QStringLiteral("63"));
+            QCOMPARE(cdj()->currentText(), QStringLiteral("5"));
+            QCOMPARE(tgcz()->text(), QStringLiteral("0.012"));
+        }
+        closeAll();
+    }
+
+    void oneInstanceAndAtMostOneWindowOverAnyClicks() {
+        RecordingSeam seam;
+        QVERIFY(examplesWindows().isEmpty());
+        for (int round = 0; round < 3; ++round) {
+            for (int click = 0; click < 3; ++click) {
+                showExamples();
+                QCOMPARE(examplesWindows().size(), 1);
+                QVERIFY(examplesWindow()->isVisible());
+            }
+            if (round % 2 == 0)
+                doubleClickPicture({100, 100});
+            else
+                examplesWindow()->close(); // the close box
+            QVERIFY(examplesWindows().isEmpty());
+        }
+        QCOMPARE(seam.count(Operation::CreateInstance, examplesClass), 1);
+        QCOMPARE(seam.count(Operation::Show, examplesClass), 9);
+        QVERIFY(seam.reports.isEmpty());
+    }
+
+    void windowFrame() {
+        showExamples();
+        QWidget* examples = examplesWindow();
+        QCOMPARE(examples->windowTitle(), QStringLiteral("Zorvane"));
+        QCOMPARE(examples->size(), QSize(649, 473));
+        QCOMPARE(examples->minimumSize(), examples->maximumSize());
+        QCOMPARE(examples->windowFlags(), window()->windowFlags());
+        QCOMPARE(picture(examples)->geometry(), QRect(0, 0, 649, 473));
+    }
+
+    void showsThePictureUnscaledFromItsTopLeft() {
+        showExamples();
+        const QImage picture = applicationExamplesPicture();
+        QCOMPARE(picture.size(), QSize(650, 474));
+        const QImage shown =
+            examplesWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(649, 473));
+        QVERIFY(shown == picture.copy(0, 0, 649, 473));
+    }
+
+    void reloadedWindowIsCentredAndShowsThePictureAgain() {
+        showExamples();
+        const QRect centred = examplesWindow()->geometry();
+        const QPoint offset =
+            centred.center() - examplesWindow()->screen()->availableGeometry().center();
+        QVERIFY(offset.manhattanLength() <= 2);
+        examplesWindow()->move(10, 10);
+        doubleClickPicture({5, 5});
+
+        showExamples();
+        QCOMPARE(examplesWindow()->geometry(), centred);
+        const QImage shown =
+            examplesWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(shown == applicationExamplesPicture().copy(0, 0, 649, 473));
+    }
+
+    void doubleClickAnywhereCloses_data() {
+        QTest::addColumn<QPoint>("where");
+        QTest::newRow("top-left corner") << QPoint(0, 0);
+        QTest::newRow("bottom-right corner") << QPoint(648, 472);
+        QTest::newRow("middle") << QPoint(324, 236);
+        QTest::newRow("white margin") << QPoint(646, 470);
+    }
+    void doubleClickAnywhereCloses() {
+        QFETCH(QPoint, where);
+        showExamples();
+        RecordingSeam seam;
+        doubleClickPicture(where);
+        QVERIFY(examplesWindows().isEmpty());
+        QCOMPARE(seam.count(Operation::Unload, examplesClass), 1);
+        QVERIFY(window()->isVisible());
+    }
+
+    void otherInputLeavesTheWindowOpen_data() {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("single click") << "click";
+        QTest::newRow("right double-click") << "right double-click";
+        QTest::newRow("key press") << "key";
+        QTest::newRow("drag") << "drag";
+    }
+    void otherInputLeavesTheWindowOpen() {
+        QFETCH(QString, input);
+        showExamples();
+        QWidget* box = picture(examplesWindow());
+        RecordingSeam seam;
+        if (input == "click") {
+            QTest::mouseClick(box, Qt::LeftButton, {}, {50, 50});
+        } else if (input == "right double-click") {
+            QTest::mouseDClick(box, Qt::RightButton, {}, {50, 50});
+        } else if (input == "key") {
+            for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_A})
+                QTest::keyClick(examplesWindow(), key);
+        } else {
+            QTest::mousePress(box, Qt::LeftButton, {}, {50, 50});
+            QTest::mouseMove(box, {200, 150});
+            QTest::mouseRelease(box, Qt::LeftButton, {}, {200, 150});
+        }
+        QTest::qWait(20);
+        QVERIFY(examplesWindow());
+        QVERIFY(examplesWindow()->isVisible());
+        QVERIFY(seam.calls.empty());
+    }
+
+    void exitEndsTheProgramWithWhateverWindowsAreOpen_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("instances");
+        QTest::newRow("examples never made") << "nothing" << 0;
+        QTest::newRow("examples shown") << "show" << 1;
+        QTest::newRow("examples closed") << "show and close" << 1;
+    }
+    void exitEndsTheProgramWithWhateverWindowsAreOpen() {
+        QFETCH(QString, before);
+        QFETCH(int, instances);
+        RecordingSeam seam;
+        if (before.startsWith("show"))
+            showExamples();
+        if (before == "show and close")
+            doubleClickPicture({1, 1});
+        seam.clear();
+
+        QTimer::singleShot(0, this,
+                           [this] { QTest::mouseClick(button("Command退出"), Qt::LeftButton); });
+        // Should the click not end the loop, the test still ends, and says so.
+        QTimer::singleShot(5000, this, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+
+        QCOMPARE(seam.count(Operation::End), 1);
+        QCOMPARE(seam.count(Operation::CreateInstance, examplesClass), 0);
+        QCOMPARE(seam.count(Operation::Unload), 0);
+        QCOMPARE(int(examplesWindows().size()), before == "show" ? 1 : 0);
+        Q_UNUSED(instances);
+    }
+
+    void closingTheMainWindowEndsTheProgram() {
+        showExamples();
+        QTimer::singleShot(0, this, [this] { window()->close(); });
+        QTimer::singleShot(5000, this, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!window());
+    }
+
+    void failingShowStopsTheClickAndKeepsTheInstance() {
+        RecordingSeam seam;
+        seam.refusedCall = 1; // create instance, then show
+        showExamples();
+        QCOMPARE(seam.reports.size(), 1);
+        QVERIFY(examplesWindows().isEmpty());
+
+        seam.clear();
+        showExamples();
+        QCOMPARE(seam.count(Operation::CreateInstance), 0);
+        QVERIFY(examplesWindow());
+        QVERIFY(seam.reports.isEmpty());
+    }
+
+    void failingUnloadStopsTheDoubleClick() {
+        showExamples();
+        RecordingSeam seam;
+        seam.refusedCall = 1; // create the global object, then unload
+        doubleClickPicture({10, 10});
+        QCOMPARE(seam.count(Operation::CreateInstance, QStringLiteral("Global")), 1);
+        QCOMPARE(seam.reports.size(), 1);
+        QVERIFY(examplesWindow());
+        QVERIFY(examplesWindow()->isVisible());
+
+        seam.clear();
+        doubleClickPicture({10, 10});
+        QVERIFY(examplesWindows().isEmpty());
+        // The global object is made once and kept.
+        QCOMPARE(seam.count(Operation::CreateInstance), 0);
+    }
+
+private:
+    void showExamples() {
+        QTest::mouseClick(button("Command应用举例"), Qt::LeftButton);
+        if (QWidget* examples = examplesWindow())
+            QVERIFY(QTest::qWaitForWindowExposed(examples));
+    }
+    void doubleClickPicture(QPoint where) {
+        QWidget* examples = examplesWindow();
+        QVERIFY(examples);
+        QTest::mouseDClick(picture(examples), Qt::LeftButton, {}, where);
+    }
+};
+
+ZORVANE_GUI_TEST_MAIN(ExamplesWindowTest)
+#include "examples_window_test.moc"
