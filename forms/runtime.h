@@ -31,9 +31,17 @@ template <class StartUp> void openStartUpWindow(Reference<StartUp>& reference) {
     });
 }
 
+// What the platform shows of the program beside its windows.
+struct ProgramIdentity {
+    const char* name;
+    const char* version;
+};
+
 // Creates and shows the start-up window StartUp, then delivers events until the program ends.
-template <class StartUp> int start(int& argc, char** argv) {
+template <class StartUp> int start(int& argc, char** argv, const ProgramIdentity& identity) {
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(identity.name));
+    QApplication::setApplicationVersion(QString::fromUtf8(identity.version));
     if (!installDefaultFont())
         qWarning("The embedded user-interface font did not load; Chinese may not show.");
     Reference<StartUp> startUp;

@@ -1,3 +1,3 @@
 # Debian packages, by what needs them.
 build_packages=(ca-certificates cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev)
-test_packages=(clang-format xfonts-wqy)
+test_packages=(clang-format xfonts-wqy binutils-mingw-w64-i686 desktop-file-utils)
