@@ -46,12 +46,11 @@ BitmapFont::BitmapFont(const QString& path) : m_path(path) {
         throw PictureError(QStringLiteral("%1 holds the font \"%2\", not \"%3\"")
                                .arg(path, m_font.familyName(), expectedFamily));
     }
-    // A bitmap face asked for a size it does not have comes back at its own size.
-    const QRawFont::AntialiasingType smoothing = QRawFont::PixelAntialiasing;
+    // Asked for a size it does not have, a bitmap face comes back at a size of its own.
     const quint32 reference = m_font.glyphIndexesForString(QStringLiteral("字")).value(0);
-    const QImage referenceInk = m_font.alphaMapForGlyph(reference, smoothing);
-    const int advance = qRound(m_font.advancesForGlyphIndexes({reference}).value(0).x());
-    if (advance != expectedPixelSize || referenceInk.height() > expectedPixelSize) {
+    const int advance =
+        qRound(m_font.advancesForGlyphIndexes(QList<quint32>{reference}).value(0).x());
+    if (reference == 0 || advance != expectedPixelSize) {
         throw PictureError(QStringLiteral("%1 is not the %2-pixel size of \"%3\": its ideographs "
                                           "advance %4 pixels")
                                .arg(path)

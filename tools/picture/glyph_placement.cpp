@@ -15,16 +15,22 @@ bool isInk(const Glyph& glyph, QPoint point) {
 
 } // namespace
 
-QList<QRect> inkPlacesInCell(QChar character, CharacterKind kind, const Glyph& glyph,
-                             int cellWidth) {
+QList<QRect> inkPlacesInCell(QChar character, CharacterKind kind, const Glyph& glyph, int cellWidth,
+                             LineEdge edge) {
     const QSize size = glyph.ink.size();
     const int fontTop = baselineRow + glyph.inkStart.y();
     const int widest = cellWidth - size.width();
     QList<QRect> places;
     switch (kind) {
-    case CharacterKind::Ideograph:
-        places.append(QRect(QPoint(leftGap + glyph.inkStart.x(), fontTop), size));
+    case CharacterKind::Ideograph: {
+        QRect place(QPoint(leftGap + glyph.inkStart.x(), fontTop), size);
+        if (edge == LineEdge::Start)
+            place.moveLeft(leftGap);
+        else if (edge == LineEdge::JustifiedEnd)
+            place.moveRight(cellWidth - 1);
+        places.append(place);
         break;
+    }
     case CharacterKind::WaveDash:
         places.append(QRect(QPoint(std::min(glyph.inkStart.x(), widest), fontTop), size));
         break;

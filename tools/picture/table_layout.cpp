@@ -18,10 +18,17 @@ const QList<Column> titleColumns{Column::Grade, Column::Parallelism, Column::Per
 // to when its ink would touch the ink of a neighbour.
 PlacedLine placeLine(const SetLine& line, int left, int top, const BitmapFont& font) {
     QList<QList<QRect>> places;
-    for (const SetCharacter& character : line.characters) {
+    for (qsizetype i = 0; i < line.characters.size(); ++i) {
+        const SetCharacter& character = line.characters.at(i);
         const QPoint cellAt(left + character.x, top);
-        QList<QRect> inCell = inkPlacesInCell(character.character, character.kind,
-                                              font.glyph(character.character), character.width);
+        LineEdge edge = LineEdge::None;
+        if (i == 0)
+            edge = LineEdge::Start;
+        else if (i == line.characters.size() - 1 && line.end != LineEnd::ParagraphEnd)
+            edge = LineEdge::JustifiedEnd;
+        QList<QRect> inCell =
+            inkPlacesInCell(character.character, character.kind, font.glyph(character.character),
+                            character.width, edge);
         for (QRect& place : inCell)
             place.translate(cellAt);
         places.append(inCell);
