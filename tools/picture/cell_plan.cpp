@@ -1,12 +1,5 @@
 #include "cell_plan.h"
 
-int CellPlan::lineCount() const {
-    int lines = 0;
-    for (const ParagraphPlan& paragraph : paragraphs)
-        lines += paragraph.lineCount;
-    return lines;
-}
-
 const QList<GradeRowPlan>& gradeRowPlans() {
     constexpr bool indented = true;
     constexpr bool flush = false;

@@ -16,8 +16,6 @@ struct ParagraphPlan {
 struct CellPlan {
     Column column = Column::Parallelism;
     QList<ParagraphPlan> paragraphs;
-
-    int lineCount() const;
 };
 
 struct GradeRowPlan {

@@ -12,7 +12,6 @@ struct Span {
     int last = -1;
 
     int length() const { return last - first + 1; }
-    bool contains(int value) const { return value >= first && value <= last; }
 };
 
 namespace table_grid {
@@ -29,7 +28,6 @@ inline constexpr int rightRule = 644;
 inline const QList<int> rowRules{6, 27, 49, 133, 237, 363, 426, 468};
 inline constexpr int titleRow = 0;
 inline constexpr int firstGradeRow = 1;
-inline constexpr int gradeRowCount = 6;
 
 // The grade 1 row has a single value cell across both value columns.
 inline constexpr int rowWithoutValueRule = 1;

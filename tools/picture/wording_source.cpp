@@ -68,14 +68,12 @@ public:
             takeParagraph(lineNumber, line);
     }
 
-    Wording finish() {
+    Wording finish(int lastLine) {
         if (!m_seenTitles)
-            failAt(m_lastLine, QStringLiteral("the source has no @titles row"));
-        checkRowHasCells(m_lastLine);
+            failAt(lastLine, QStringLiteral("the source has no @titles row"));
+        checkRowHasCells(lastLine);
         return m_wording;
     }
-
-    void setLastLine(int lineNumber) { m_lastLine = lineNumber; }
 
 private:
     void takeDirective(int lineNumber, const QString& line) {
@@ -134,7 +132,6 @@ private:
     Wording m_wording;
     RowWording* m_row = nullptr;
     bool m_seenTitles = false;
-    int m_lastLine = 0;
 };
 
 } // namespace
@@ -146,10 +143,9 @@ Wording parseWording(const QString& source) {
         QString line = lines.at(i);
         if (line.endsWith(u'\r'))
             line.chop(1);
-        parser.setLastLine(i + 1);
         parser.take(i + 1, line);
     }
-    return parser.finish();
+    return parser.finish(int(lines.size()));
 }
 
 Wording readWording(const QString& path) {
