@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
 
+#include <limits>
 #include <memory>
 
 namespace forms {
@@ -35,9 +37,10 @@ bool frameSetting(const QWidget& window, const char* name) {
     return value.isValid() ? value.toBool() : true;
 }
 
+// Our text boxes take text of any length; Qt's stop at 32767 characters unless told otherwise.
 // Our combo boxes are plain: what is typed stays as typed, with no completion, and Enter never
 // adds the edit text to the list.
-void applyComboBoxSettings(QWidget& window) {
+void applyControlSettings(QWidget& window) {
     for (QComboBox* comboBox : window.findChildren<QComboBox*>()) {
         comboBox->setCompleter(nullptr);
         comboBox->setInsertPolicy(QComboBox::NoInsert);
@@ -45,6 +48,8 @@ void applyComboBoxSettings(QWidget& window) {
         if (text.isValid())
             comboBox->setEditText(text.toString());
     }
+    for (QLineEdit* textBox : window.findChildren<QLineEdit*>())
+        textBox->setMaxLength(std::numeric_limits<int>::max());
 }
 
 void applyFrameSettings(QWidget& window) {
@@ -79,7 +84,7 @@ Form::~Form() {
 void Form::loadWindow() {
     auto window = std::make_unique<Window>(*this);
     load(*window);
-    applyComboBoxSettings(*window);
+    applyControlSettings(*window);
     applyFrameSettings(*window);
     window_ = window.release();
 }

@@ -229,6 +229,16 @@ private slots:
         QCOMPARE(tgcz()->text(), QStringLiteral("0.3"));
     }
 
+    void inputsOfAnyLengthAreReadWhole() {
+        // Past Qt's default limit of 32767 characters, the number's last digits and the grade
+        // would be cut off.
+        enter(QString(40000, '0') + "50", QString(40000, ' ') + "7");
+        RecordingSeam seam;
+        clickLookUp();
+        QVERIFY(seam.reports.isEmpty());
+        QCOMPARE(tgcz()->text(), QStringLiteral("0.03"));
+    }
+
     void typedInputsAreTakenAsTyped() {
         td()->selectAll();
         QTest::keyClicks(td(), "160");
