@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
 
 #include <stdexcept>
 
@@ -48,6 +49,16 @@ protected:
         });
     }
 };
+
+// Whether the default font, which the message box uses, has every character of text.
+bool displayable(const QString& text) {
+    const QRawFont font = QRawFont::fromFont(QApplication::font());
+    for (const uint character : text.toUcs4()) {
+        if (!font.supportsCharacter(character))
+            return false;
+    }
+    return true;
+}
 
 QString failureOf(const std::function<void()>& call) {
     try {
@@ -112,6 +123,7 @@ private slots:
             }
         });
         QCOMPARE(failure, message);
+        QVERIFY(displayable(failure));
     }
 
     void refusedCallsFailAndOthersOnlyWatch_data() {
@@ -157,6 +169,7 @@ private slots:
             }
         });
         QCOMPARE(!failure.isEmpty(), fails);
+        QVERIFY(displayable(failure));
         QCOMPARE(int(seam.calls.size()), 1);
         QCOMPARE(int(seam.calls.front().operation), operation);
         // A refused call changes nothing.
@@ -178,6 +191,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         QCOMPARE(failureOf([&] { forms::StrictNumber(text); }), message);
+        QVERIFY(displayable(message));
     }
 
     void failureLeavingAProcedureIsReportedOnceAndTheProgramGoesOn_data() {
@@ -207,6 +221,7 @@ private slots:
         auto* button = form->window()->findChild<QPushButton*>("Button");
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(seam.reports, QStringList{report});
+        QVERIFY(displayable(report));
         QVERIFY(!ranPastTheFailure);
 
         form->onButton = [&] { forms::writeText(forms::controlByName(*form, "Box"), "ok"); };
