@@ -1,0 +1,204 @@
+// Runs the start-up probes, each as a process of its own, many times over and interleaved, and
+// reports Zorvane's figures as ratios to their floors measured in the same run: the start to the
+// main window on screen, its peak resident memory, and the first show of the examples window.
+// It also tells from the memory figures whether the examples picture waits for its first use.
+//
+//   startup_harness [--runs N] [--probes DIR]
+//
+// N runs of each probe (default 20), after one warm-up run each when N > 1. The probes are
+// looked for beside this program unless DIR says otherwise. Exits non-zero only when a probe
+// fails to run or to report: the ratios are figures, not pass marks.
+
+#include "probe_process.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Variant {
+    std::string label;
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+const Variant zorvaneStart{"Zorvane", "probe_zorvane_start", {}};
+const Variant bareStart{"bare Qt window, with the font", "probe_bare_start", {}};
+const Variant bareStartNoFont{"bare Qt window, no font", "probe_bare_start", {"--no-font"}};
+const Variant bareStartDecoding{
+    "bare Qt window, picture decoded at start", "probe_bare_start", {"--decode-picture"}};
+const Variant zorvaneExamples{"Zorvane", "probe_zorvane_examples", {}};
+const Variant bareExamples{
+    "bare 649x473 window, picture decoded before", "probe_bare_examples", {}};
+const Variant bareExamplesDecoding{"bare 649x473 window, picture decoded in the show",
+                                   "probe_bare_examples",
+                                   {"--decode-in-show"}};
+
+const std::vector<const Variant*> variants{&zorvaneStart,        &bareStart,       &bareStartNoFont,
+                                           &bareStartDecoding,   &zorvaneExamples, &bareExamples,
+                                           &bareExamplesDecoding};
+
+// The examples picture as Qt holds it once decoded: 650 by 474 pixels of 32 bits.
+constexpr double decodedPictureKiB = 650.0 * 474 * 4 / 1024;
+
+using Samples = std::map<std::string, std::vector<double>>; // figure name: one value a run
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Options {
+    int runs = 20;
+    std::filesystem::path probes;
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    options.probes = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--runs") == 0 && hasValue) {
+            options.runs = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--probes") == 0 && hasValue) {
+            options.probes = argv[++i];
+        } else {
+            throw std::runtime_error(std::string("unknown option ") + argv[i] +
+                                     "; usage: startup_harness [--runs N] [--probes DIR]");
+        }
+    }
+    if (options.runs < 1)
+        throw std::runtime_error("--runs needs a count of at least 1");
+    return options;
+}
+
+class Report {
+public:
+    explicit Report(const std::map<const Variant*, Samples>& samples) : samples_(samples) {}
+
+    double at(const Variant& variant, const std::string& figure) const {
+        return median(samples_.at(&variant).at(figure));
+    }
+
+    // One figure of Zorvane's beside its floor's, and the one as a ratio to the other.
+    void ratioLine(const char* what, const Variant& ours, const Variant& floor,
+                   const std::string& figure, double scale, const char* unit,
+                   const char* goal) const {
+        const double mine = at(ours, figure);
+        const double floorValue = at(floor, figure);
+        const int decimals = scale == 1 ? 0 : 2;
+        std::printf("  %-34s %10.*f %-4s %10.*f %-4s %6.3f   %s\n", what, decimals, mine / scale,
+                    unit, decimals, floorValue / scale, unit, mine / floorValue, goal);
+    }
+
+private:
+    const std::map<const Variant*, Samples>& samples_;
+};
+
+void printStartUp(const Report& report) {
+    std::printf("\nStart-up to the main window exposed (floor: %s)\n", bareStart.label.c_str());
+    std::printf("  %-34s %15s %15s %6s   %s\n", "", "Zorvane", "floor", "ratio", "goal");
+    report.ratioLine("main() to exposed", zorvaneStart, bareStart, "exposed_ns", 1e6, "ms",
+                     "<= 1.10");
+    report.ratioLine("process start to exposed", zorvaneStart, bareStart, "spawn_to_report_ns", 1e6,
+                     "ms", "<= 1.10");
+    report.ratioLine("whole process, start to exit", zorvaneStart, bareStart, "wall_ns", 1e6, "ms",
+                     "");
+    report.ratioLine("peak resident memory (VmHWM)", zorvaneStart, bareStart, "hwm_kib", 1, "KiB",
+                     "<= 1.10");
+    std::printf("Against the floor without the embedded font (%s):\n",
+                bareStartNoFont.label.c_str());
+    report.ratioLine("main() to exposed", zorvaneStart, bareStartNoFont, "exposed_ns", 1e6, "ms",
+                     "");
+    report.ratioLine("process start to exposed", zorvaneStart, bareStartNoFont,
+                     "spawn_to_report_ns", 1e6, "ms", "");
+    report.ratioLine("peak resident memory (VmHWM)", zorvaneStart, bareStartNoFont, "hwm_kib", 1,
+                     "KiB", "");
+}
+
+void printExamples(const Report& report) {
+    std::printf("\nFirst show of the examples window, click to exposed (floor: %s)\n",
+                bareExamples.label.c_str());
+    std::printf("  %-34s %15s %15s %6s\n", "", "Zorvane", "floor", "ratio");
+    report.ratioLine("click to exposed", zorvaneExamples, bareExamples, "shown_ns", 1e6, "ms", "");
+    report.ratioLine("peak resident memory (VmHWM)", zorvaneExamples, bareExamples, "hwm_kib", 1,
+                     "KiB", "");
+    std::printf("Against the floor that decodes the picture within the show too (%s):\n",
+                bareExamplesDecoding.label.c_str());
+    report.ratioLine("click to exposed", zorvaneExamples, bareExamplesDecoding, "shown_ns", 1e6,
+                     "ms", "");
+}
+
+// Decoded at start, the picture would raise the start's peak by about its decoded size, as the
+// control shows; decoded on first use, it raises the memory over the first show instead.
+void printLazyPicture(const Report& report) {
+    const double atStart = report.at(zorvaneStart, "hwm_kib") - report.at(bareStart, "hwm_kib");
+    const double control =
+        report.at(bareStartDecoding, "hwm_kib") - report.at(bareStart, "hwm_kib");
+    const auto growth = [&](const Variant& variant) {
+        return report.at(variant, "rss_after_kib") - report.at(variant, "rss_before_kib");
+    };
+    const double atShow = growth(zorvaneExamples) - growth(bareExamples);
+    std::printf("\nThe examples picture (%.0f KiB decoded), from the resident memory\n",
+                decodedPictureKiB);
+    std::printf("  at start, VmHWM over the floor's:                 Zorvane %+8.0f KiB, "
+                "floor that decodes it at start %+8.0f KiB\n",
+                atStart, control);
+    std::printf("  over the first show, RSS growth over the floor's: Zorvane %+8.0f KiB\n", atShow);
+    const double half = decodedPictureKiB / 2;
+    const char* verdict = "not decided: the control decoding at start does not show in VmHWM";
+    if (control >= half) {
+        if (atStart < half && atShow >= half)
+            verdict = "decoded on the first show of the examples window, not at start";
+        else if (atStart >= half)
+            verdict = "DECODED AT START: the start's peak grows as the control's does";
+        else
+            verdict = "not decided: neither the start nor the first show grows by the picture";
+    }
+    std::printf("  verdict: %s\n", verdict);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options options = parseOptions(argc, argv);
+        const auto runOnce = [&](const Variant& variant) {
+            return bench::runProbe(options.probes / variant.program, variant.arguments);
+        };
+        if (options.runs > 1) {
+            for (const Variant* variant : variants)
+                runOnce(*variant);
+        }
+        std::map<const Variant*, Samples> samples;
+        for (int run = 0; run < options.runs; ++run) {
+            // Each run starts at another variant, so that a drift of the machine is shared out.
+            for (std::size_t k = 0; k < variants.size(); ++k) {
+                const Variant* variant = variants[(run + k) % variants.size()];
+                for (const auto& [figure, value] : runOnce(*variant))
+                    samples[variant][figure].push_back(value);
+            }
+        }
+        std::printf("Zorvane start-up benchmarks: medians of %d runs of each probe, interleaved, "
+                    "on the offscreen platform; %ld cores online\n",
+                    options.runs, sysconf(_SC_NPROCESSORS_ONLN));
+        const Report report(samples);
+        printStartUp(report);
+        printExamples(report);
+        printLazyPicture(report);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "startup_harness: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
