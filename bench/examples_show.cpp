@@ -1,5 +1,7 @@
 #include "examples_show.h"
 
+#include "image_reads.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -26,6 +28,7 @@ ExamplesShow::ExamplesShow(std::function<bool(const QWindow&)> isExamples,
 
 void ExamplesShow::openExamples() {
     beforeOpen_ = residentMemory();
+    bmpReadsBeforeOpen_ = bmpImageReads();
     sinceOpen_.start();
     open_();
 }
@@ -36,7 +39,9 @@ void ExamplesShow::report() {
     reportFigures({{"shown_ns", shown},
                    {"rss_before_kib", beforeOpen_.currentKiB},
                    {"rss_after_kib", shownMemory.currentKiB},
-                   {"hwm_kib", shownMemory.peakKiB}});
+                   {"hwm_kib", shownMemory.peakKiB},
+                   {"bmp_reads_before", bmpReadsBeforeOpen_},
+                   {"bmp_reads_after", bmpImageReads()}});
     QCoreApplication::quit();
 }
 

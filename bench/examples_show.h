@@ -24,6 +24,7 @@ private:
     FirstExposureWatch examplesShown_;
     QElapsedTimer sinceOpen_;
     ResidentMemory beforeOpen_;
+    int bmpReadsBeforeOpen_ = 0;
 };
 
 } // namespace bench

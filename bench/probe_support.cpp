@@ -1,5 +1,7 @@
 #include "probe_support.h"
 
+#include "image_reads.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -62,8 +64,10 @@ void reportFigures(std::initializer_list<std::pair<const char*, long long>> figu
 void reportStartUpAndQuit(const QElapsedTimer& sinceMain) {
     const qint64 exposed = sinceMain.nsecsElapsed();
     const ResidentMemory memory = residentMemory();
-    reportFigures(
-        {{"exposed_ns", exposed}, {"hwm_kib", memory.peakKiB}, {"rss_kib", memory.currentKiB}});
+    reportFigures({{"exposed_ns", exposed},
+                   {"hwm_kib", memory.peakKiB},
+                   {"rss_kib", memory.currentKiB},
+                   {"bmp_reads", bmpImageReads()}});
     QCoreApplication::quit();
 }
 

@@ -44,8 +44,8 @@ private:
 // Prints the figures as one line of name=value pairs, the probe's whole output on stdout.
 void reportFigures(std::initializer_list<std::pair<const char*, long long>> figures);
 
-// Prints a start-up probe's figures, taken now: the time since main() began and the memory held,
-// then ends the event loop.
+// Prints a start-up probe's figures, taken now: the time since main() began, the memory held and
+// the images read from .bmp files, then ends the event loop.
 void reportStartUpAndQuit(const QElapsedTimer& sinceMain);
 
 } // namespace bench

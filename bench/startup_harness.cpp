@@ -1,7 +1,8 @@
 // Runs the start-up probes, each as a process of its own, many times over and interleaved, and
 // reports Zorvane's figures as ratios to their floors measured in the same run: the start to the
 // main window on screen, its peak resident memory, and the first show of the examples window.
-// It also tells from the memory figures whether the examples picture waits for its first use.
+// It also tells, from a count of image reads and from the memory figures, whether the examples
+// picture waits for its first use.
 //
 //   startup_harness [--runs N] [--probes DIR]
 //
@@ -139,31 +140,39 @@ void printExamples(const Report& report) {
                      "ms", "");
 }
 
-// Decoded at start, the picture would raise the start's peak by about its decoded size, as the
-// control shows; decoded on first use, it raises the memory over the first show instead.
+// Whether the examples picture waits for the first show: how often each probe read a .bmp file,
+// at start and over the first show, with the counter checked on a floor that reads it at start;
+// and, beside that, the resident memory that its decoding takes.
 void printLazyPicture(const Report& report) {
-    const double atStart = report.at(zorvaneStart, "hwm_kib") - report.at(bareStart, "hwm_kib");
-    const double control =
+    const double readsAtStart = report.at(zorvaneStart, "bmp_reads");
+    const double controlReads = report.at(bareStartDecoding, "bmp_reads");
+    const double readsBeforeShow = report.at(zorvaneExamples, "bmp_reads_before");
+    const double readsOverShow = report.at(zorvaneExamples, "bmp_reads_after") - readsBeforeShow;
+    std::printf("\nThe examples picture, read and decoded (%.0f KiB) on first use only?\n",
+                decodedPictureKiB);
+    std::printf("  .bmp reads: Zorvane at start %.0f (the floor that reads it at start: %.0f); "
+                "before the first show %.0f, over it %.0f\n",
+                readsAtStart, controlReads, readsBeforeShow, readsOverShow);
+
+    const double hwmAtStart = report.at(zorvaneStart, "hwm_kib") - report.at(bareStart, "hwm_kib");
+    const double controlHwm =
         report.at(bareStartDecoding, "hwm_kib") - report.at(bareStart, "hwm_kib");
     const auto growth = [&](const Variant& variant) {
         return report.at(variant, "rss_after_kib") - report.at(variant, "rss_before_kib");
     };
-    const double atShow = growth(zorvaneExamples) - growth(bareExamples);
-    std::printf("\nThe examples picture (%.0f KiB decoded), from the resident memory\n",
-                decodedPictureKiB);
-    std::printf("  at start, VmHWM over the floor's:                 Zorvane %+8.0f KiB, "
-                "floor that decodes it at start %+8.0f KiB\n",
-                atStart, control);
-    std::printf("  over the first show, RSS growth over the floor's: Zorvane %+8.0f KiB\n", atShow);
-    const double half = decodedPictureKiB / 2;
-    const char* verdict = "not decided: the control decoding at start does not show in VmHWM";
-    if (control >= half) {
-        if (atStart < half && atShow >= half)
-            verdict = "decoded on the first show of the examples window, not at start";
-        else if (atStart >= half)
-            verdict = "DECODED AT START: the start's peak grows as the control's does";
+    std::printf("  VmHWM at start over the floor's: Zorvane %+.0f KiB, the floor that reads it at "
+                "start %+.0f KiB\n",
+                hwmAtStart, controlHwm);
+    std::printf("  RSS growth over the first show over the floor's: Zorvane %+.0f KiB\n",
+                growth(zorvaneExamples) - growth(bareExamples));
+
+    const char* verdict = "not decided: the counter missed the floor's read at start";
+    if (controlReads == 1) {
+        if (readsAtStart == 0 && readsBeforeShow == 0 && readsOverShow == 1)
+            verdict = "read and decoded once, on the first show of the examples window";
         else
-            verdict = "not decided: neither the start nor the first show grows by the picture";
+            verdict = "NOT LAZY: the picture is read before its window is first shown, or more "
+                      "than once";
     }
     std::printf("  verdict: %s\n", verdict);
 }
