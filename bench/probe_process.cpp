@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -150,7 +151,8 @@ std::map<std::string, double> runProbe(const std::filesystem::path& program,
     }
     close(output[0]);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     const Clock::time_point ended = Clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -160,6 +162,8 @@ std::map<std::string, double> runProbe(const std::filesystem::path& program,
     std::map<std::string, double> figures = parseFigures(line, program);
     figures["spawn_to_report_ns"] = nanosecondsBetween(started, reported);
     figures["wall_ns"] = nanosecondsBetween(started, ended);
+    figures["cpu_ns"] = 1e9 * double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                        1e3 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     return figures;
 }
 

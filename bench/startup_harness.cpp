@@ -115,6 +115,8 @@ void printStartUp(const Report& report) {
                      "ms", "<= 1.10");
     report.ratioLine("whole process, start to exit", zorvaneStart, bareStart, "wall_ns", 1e6, "ms",
                      "");
+    report.ratioLine("whole process, processor time", zorvaneStart, bareStart, "cpu_ns", 1e6, "ms",
+                     "");
     report.ratioLine("peak resident memory (VmHWM)", zorvaneStart, bareStart, "hwm_kib", 1, "KiB",
                      "<= 1.10");
     std::printf("Against the floor without the embedded font (%s):\n",
@@ -123,6 +125,8 @@ void printStartUp(const Report& report) {
                      "");
     report.ratioLine("process start to exposed", zorvaneStart, bareStartNoFont,
                      "spawn_to_report_ns", 1e6, "ms", "");
+    report.ratioLine("whole process, processor time", zorvaneStart, bareStartNoFont, "cpu_ns", 1e6,
+                     "ms", "");
     report.ratioLine("peak resident memory (VmHWM)", zorvaneStart, bareStartNoFont, "hwm_kib", 1,
                      "KiB", "");
 }
