@@ -13,8 +13,7 @@ QWidget& controlByName(const Form& form, const QString& name) {
         return QStringLiteral("窗口“%1”中没有控件“%2”。").arg(form.className(), name);
     };
     admitOrFail({Operation::ControlByName, name}, message);
-    QWidget* const window = form.window();
-    QWidget* const control = window ? window->findChild<QWidget*>(name) : nullptr;
+    QWidget* const control = form.control(name);
     if (!control)
         fail(message());
     return *control;

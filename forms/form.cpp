@@ -86,11 +86,16 @@ void Form::loadWindow() {
     load(*window);
     applyControlSettings(*window);
     applyFrameSettings(*window);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() && !controls_.contains(control->objectName()))
+            controls_.insert(control->objectName(), control);
+    }
     window_ = window.release();
 }
 
 void Form::forgetWindow() {
     window_ = nullptr;
+    controls_.clear();
 }
 
 void show(Form& form) {

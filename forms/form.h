@@ -12,6 +12,7 @@
 
 #include "instance.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -27,6 +28,9 @@ public:
 
     // The loaded window, or nullptr while the window is not loaded.
     QWidget* window() const { return window_; }
+
+    // The loaded window's control called name, or nullptr.
+    QWidget* control(const QString& name) const { return controls_.value(name); }
 
     // Makes this the start-up window, whose closing ends the program: a user who closes the
     // main window expects the whole program to go, whatever other windows are open.
@@ -46,6 +50,9 @@ private:
 
     QString className_;
     QPointer<QWidget> window_;
+    // The window's controls by name, gathered once per load: procedures ask for them by name
+    // on every read and write, and a search of the window each time costs more than the read.
+    QHash<QString, QPointer<QWidget>> controls_;
     bool startUp_ = false;
 };
 

@@ -11,7 +11,9 @@ namespace {
 // The ASCII form of a character that can be part of a number, or 0 for any other.
 char numberCharacter(QChar c) {
     const char16_t u = c.unicode();
-    if ((u >= u'0' && u <= u'9') || u == u'.' || u == u'+' || u == u'-' || u == u'e' || u == u'E')
+    if (u >= u'0' && u <= u'9')
+        return static_cast<char>(u);
+    if (u == u'.' || u == u'+' || u == u'-' || u == u'e' || u == u'E')
         return static_cast<char>(u);
     if (u >= u'０' && u <= u'９')
         return static_cast<char>('0' + (u - u'０'));
@@ -37,45 +39,74 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The number at the start of a text, in ASCII; an empty text where there is none.
 struct Scanned {
-    std::size_t length = 0; // 0: no number at the start
-    std::size_t mantissaEnd = 0;
+    std::string number;
+    std::size_t mantissaEnd = 0; // where the exponent begins in number, if it has one
+    qsizetype end = 0;           // where the number ends in the scanned text
 };
 
-// The longest prefix of ascii that is a number of our syntax.
-Scanned scanNumber(const std::string& ascii) {
-    std::size_t i = 0;
-    const std::size_t n = ascii.size();
-    if (i < n && (ascii[i] == '+' || ascii[i] == '-'))
-        ++i;
+// The longest number of our syntax at text[from...], in one pass over its characters, since
+// texts of a megabyte are to be expected.
+Scanned scanNumber(QStringView text, qsizetype from) {
+    Scanned scanned;
+    scanned.number.resize(static_cast<std::size_t>(text.size() - from));
+    char* const out = scanned.number.data();
+    std::size_t length = 0;
+    qsizetype i = from;
+    const auto at = [&text](qsizetype index) {
+        if (index >= text.size())
+            return '\0';
+        // Digits first, inline: they are nearly every character of a long number.
+        const char16_t u = text[index].unicode();
+        return u >= u'0' && u <= u'9' ? static_cast<char>(u) : numberCharacter(text[index]);
+    };
+
+    char c = at(i);
+    if (c == '+' || c == '-') {
+        out[length++] = c;
+        c = at(++i);
+    }
     std::size_t digits = 0;
-    while (i < n && isDigit(ascii[i]))
-        ++i, ++digits;
-    if (i < n && ascii[i] == '.') {
-        ++i;
-        while (i < n && isDigit(ascii[i]))
-            ++i, ++digits;
+    for (; isDigit(c); c = at(++i), ++digits)
+        out[length++] = c;
+    if (c == '.') {
+        out[length++] = c;
+        for (c = at(++i); isDigit(c); c = at(++i), ++digits)
+            out[length++] = c;
     }
     if (digits == 0)
-        return {};
-    Scanned result{i, i};
-    if (i < n && (ascii[i] == 'e' || ascii[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < n && (ascii[j] == '+' || ascii[j] == '-'))
-            ++j;
-        const std::size_t exponentDigitsStart = j;
-        while (j < n && isDigit(ascii[j]))
-            ++j;
-        if (j > exponentDigitsStart)
-            result.length = j;
+        return {{}, 0, from};
+    scanned.mantissaEnd = length;
+
+    // An exponent counts only with its digits: "5e" is the number 5 and a letter.
+    if (c == 'e' || c == 'E') {
+        std::size_t exponentLength = length;
+        qsizetype j = i;
+        out[exponentLength++] = c;
+        char e = at(++j);
+        if (e == '+' || e == '-') {
+            out[exponentLength++] = e;
+            e = at(++j);
+        }
+        std::size_t exponentDigits = 0;
+        for (; isDigit(e); e = at(++j), ++exponentDigits)
+            out[exponentLength++] = e;
+        if (exponentDigits > 0) {
+            length = exponentLength;
+            i = j;
+        }
     }
-    return result;
+    scanned.number.resize(length);
+    scanned.end = i;
+    return scanned;
 }
 
 // Whether a number that does not fit a double is too large rather than too small: the decimal
 // exponent of its first significant digit decides. The exponent is saturated, since the text may
 // hold more exponent digits than any integer does.
-bool overflows(const std::string& number, const Scanned& scanned) {
+bool overflows(const Scanned& scanned) {
+    const std::string& number = scanned.number;
     long long digitsBeforePoint = 0;
     long long firstSignificant = -1; // digit index counted over all mantissa digits
     long long index = 0;
@@ -95,7 +126,7 @@ bool overflows(const std::string& number, const Scanned& scanned) {
     constexpr long long saturation = 1'000'000'000'000LL;
     long long exponent = 0;
     bool negative = false;
-    for (std::size_t i = scanned.mantissaEnd + 1; i < scanned.length; ++i) {
+    for (std::size_t i = scanned.mantissaEnd + 1; i < number.size(); ++i) {
         const char c = number[i];
         if (c == '-')
             negative = true;
@@ -112,55 +143,35 @@ struct Converted {
     bool outOfRange;
 };
 
-Converted convert(const std::string& ascii, const Scanned& scanned) {
+Converted convert(const Scanned& scanned) {
+    const std::string& number = scanned.number;
     // std::from_chars takes no leading '+'.
-    const std::size_t start = ascii[0] == '+' ? 1 : 0;
-    const char* first = ascii.data() + start;
-    const char* last = ascii.data() + scanned.length;
+    const std::size_t start = number[0] == '+' ? 1 : 0;
     double value = 0;
-    const auto result = std::from_chars(first, last, value, std::chars_format::general);
+    const auto result = std::from_chars(number.data() + start, number.data() + number.size(), value,
+                                        std::chars_format::general);
     if (result.ec != std::errc::result_out_of_range)
         return {value, false};
-    const double sign = ascii[0] == '-' ? -1.0 : 1.0;
-    if (overflows(ascii, scanned))
+    const double sign = number[0] == '-' ? -1.0 : 1.0;
+    if (overflows(scanned))
         return {std::copysign(std::numeric_limits<double>::infinity(), sign), true};
     return {std::copysign(0.0, sign), false};
-}
-
-// The ASCII form of text from `from` up to the first character that can't be part of a number.
-std::string asciiNumberCharacters(QStringView text, qsizetype from, qsizetype* end) {
-    std::string ascii;
-    qsizetype i = from;
-    for (; i < text.size(); ++i) {
-        const char c = numberCharacter(text[i]);
-        if (c == 0)
-            break;
-        ascii.push_back(c);
-    }
-    *end = i;
-    return ascii;
 }
 
 } // namespace
 
 double parseLeadingNumber(QStringView text) {
-    qsizetype end = 0;
-    const std::string ascii = asciiNumberCharacters(text, skipWhiteSpace(text, 0), &end);
-    const Scanned scanned = scanNumber(ascii);
-    if (scanned.length == 0)
+    const Scanned scanned = scanNumber(text, skipWhiteSpace(text, 0));
+    if (scanned.number.empty())
         return 0.0;
-    return convert(ascii, scanned).value;
+    return convert(scanned).value;
 }
 
 std::optional<double> parseStrictNumber(QStringView text) {
-    qsizetype end = 0;
-    const std::string ascii = asciiNumberCharacters(text, skipWhiteSpace(text, 0), &end);
-    if (skipWhiteSpace(text, end) != text.size())
+    const Scanned scanned = scanNumber(text, skipWhiteSpace(text, 0));
+    if (scanned.number.empty() || skipWhiteSpace(text, scanned.end) != text.size())
         return std::nullopt;
-    const Scanned scanned = scanNumber(ascii);
-    if (scanned.length == 0 || scanned.length != ascii.size())
-        return std::nullopt;
-    const Converted converted = convert(ascii, scanned);
+    const Converted converted = convert(scanned);
     if (converted.outOfRange)
         return std::nullopt;
     return converted.value;

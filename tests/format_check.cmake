@@ -6,7 +6,8 @@ file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
     "${SOURCE_DIR}/examples_window/*.cpp" "${SOURCE_DIR}/examples_window/*.h"
     "${SOURCE_DIR}/tools/*.cpp" "${SOURCE_DIR}/tools/*.h"
     "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/tests/*.h"
-    "${SOURCE_DIR}/bench/*.cpp" "${SOURCE_DIR}/bench/*.h")
+    "${SOURCE_DIR}/bench/*.cpp" "${SOURCE_DIR}/bench/*.h"
+    "${SOURCE_DIR}/fuzz/*.cpp" "${SOURCE_DIR}/fuzz/*.h")
 execute_process(
     COMMAND "${CLANG_FORMAT}" --dry-run --Werror ${sources}
     WORKING_DIRECTORY "${SOURCE_DIR}"
