@@ -163,8 +163,8 @@ private slots:
         QVERIFY(seam.reports.isEmpty());
     }
 
-    // Each of these converts at most two texts of a megabyte; a grade read again twelve times
-    // is left to hostileText, which only bounds it, as it converts thirteen megabytes.
+    // The last row converts thirteen megabytes: the main parameter once and the grade twelve
+    // times, since it is read afresh for every grade tested.
     void clickWithMegabyteTexts_data() {
         QTest::addColumn<QString>("mainParameter");
         QTest::addColumn<QString>("grade");
@@ -175,6 +175,8 @@ private slots:
             << zeroPadded("50", megabyte) << repeated(u'9', megabyte) << 1;
         QTest::newRow("1 MB main parameter in no band")
             << repeated(u'9', megabyte) << repeated(u'x', megabyte) << 0;
+        QTest::newRow("1 MB grade read twelve times")
+            << zeroPadded("5", megabyte) << zeroPadded("13", megabyte) << 12;
     }
     void clickWithMegabyteTexts() {
         QFETCH(QString, mainParameter);
