@@ -7,8 +7,8 @@
 //   borderStyle      "fixedSingle": the user can't resize the window
 //   startUpPosition  "centerScreen": placed in the middle of the screen each time it loads
 //   maxButton, minButton, controlBox   whether the frame has them (all default to true)
-// and, on a combo box, "text": the initial text of its edit field. Qt's own property for it can't
-// serve, as the form selects no list item after setting it and that empties the edit field.
+// and, on a combo box, "text": the initial text of its edit field. Qt's own currentText can't
+// serve: the generated code selects no list item after setting it, which empties the field.
 
 #include "instance.h"
 
