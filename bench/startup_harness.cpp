@@ -33,8 +33,10 @@ struct Variant {
 };
 
 const Variant zorvaneStart{"Zorvane", "probe_zorvane_start", {}};
-const Variant bareStart{"bare Qt window, with the font", "probe_bare_start", {}};
+const Variant bareStart{"bare Qt window, with the font and translation", "probe_bare_start", {}};
 const Variant bareStartNoFont{"bare Qt window, no font", "probe_bare_start", {"--no-font"}};
+const Variant bareStartNoTranslation{
+    "bare Qt window, no translation", "probe_bare_start", {"--no-translation"}};
 const Variant bareStartDecoding{
     "bare Qt window, picture decoded at start", "probe_bare_start", {"--decode-picture"}};
 const Variant zorvaneExamples{"Zorvane", "probe_zorvane_examples", {}};
@@ -44,9 +46,9 @@ const Variant bareExamplesDecoding{"bare 649x473 window, picture decoded in the 
                                    "probe_bare_examples",
                                    {"--decode-in-show"}};
 
-const std::vector<const Variant*> variants{&zorvaneStart,        &bareStart,       &bareStartNoFont,
-                                           &bareStartDecoding,   &zorvaneExamples, &bareExamples,
-                                           &bareExamplesDecoding};
+const std::vector<const Variant*> variants{
+    &zorvaneStart,      &bareStart,       &bareStartNoFont, &bareStartNoTranslation,
+    &bareStartDecoding, &zorvaneExamples, &bareExamples,    &bareExamplesDecoding};
 
 // The examples picture as Qt holds it once decoded: 650 by 474 pixels of 32 bits.
 constexpr double decodedPictureKiB = 650.0 * 474 * 4 / 1024;
@@ -129,6 +131,14 @@ void printStartUp(const Report& report) {
                      "ms", "");
     report.ratioLine("peak resident memory (VmHWM)", zorvaneStart, bareStartNoFont, "hwm_kib", 1,
                      "KiB", "");
+    std::printf("Against the floor without the translation of Qt's texts (%s):\n",
+                bareStartNoTranslation.label.c_str());
+    report.ratioLine("main() to exposed", zorvaneStart, bareStartNoTranslation, "exposed_ns", 1e6,
+                     "ms", "");
+    report.ratioLine("whole process, processor time", zorvaneStart, bareStartNoTranslation,
+                     "cpu_ns", 1e6, "ms", "");
+    report.ratioLine("peak resident memory (VmHWM)", zorvaneStart, bareStartNoTranslation,
+                     "hwm_kib", 1, "KiB", "");
 }
 
 void printExamples(const Report& report) {

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QTranslator>
 
 namespace forms {
 
@@ -17,6 +18,17 @@ bool installDefaultFont() {
     QFont font(families.first());
     font.setPixelSize(11);
     QApplication::setFont(font);
+    return true;
+}
+
+bool installQtTranslation() {
+    // The application owns it, so that it lasts exactly as long as the texts it translates.
+    auto* translation = new QTranslator(QCoreApplication::instance());
+    if (!translation->load(QStringLiteral(":/forms/translations/qtbase_zh_CN.qm"))) {
+        delete translation;
+        return false;
+    }
+    QCoreApplication::installTranslator(translation);
     return true;
 }
 

@@ -15,6 +15,11 @@ namespace forms {
 // Chinese whatever fonts the machine has. Returns false when the embedded font won't load.
 bool installDefaultFont();
 
+// Gives Qt's own texts, such as the buttons of a message box and the text boxes' edit menu, in
+// Simplified Chinese, as the program's own texts are, whatever the machine's locale. Call it
+// before the first window shows. Returns false when the built-in translation won't load.
+bool installQtTranslation();
+
 // Ends the program, whatever windows are open.
 void end();
 
@@ -44,6 +49,8 @@ template <class StartUp> int start(int& argc, char** argv, const ProgramIdentity
     QApplication::setApplicationVersion(QString::fromUtf8(identity.version));
     if (!installDefaultFont())
         qWarning("The embedded user-interface font did not load; Chinese may not show.");
+    if (!installQtTranslation())
+        qWarning("The built-in Chinese translation of Qt's texts did not load.");
     Reference<StartUp> startUp;
     openStartUpWindow(startUp);
     const int status = startUp->window() ? QApplication::exec() : EXIT_FAILURE;

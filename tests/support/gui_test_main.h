@@ -1,6 +1,7 @@
 #pragma once
 // The main() of a GUI test: real widgets on the offscreen platform, whatever the caller's
-// environment says, with the runtime's default font, and no test left hanging on a dialog.
+// environment says, with the runtime's default font and Qt's texts in Chinese, as the program
+// starts, and no test left hanging on a dialog.
 
 #include "runtime.h"
 
@@ -10,18 +11,37 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace test_support {
 
-// A modal dialog would wait for a user who isn't there; end the test run loudly instead.
+// What the test expects of the next modal dialog: it looks at the dialog and closes it.
+inline std::function<void(QWidget& dialog)>& modalDialogAnswer() {
+    static std::function<void(QWidget&)> answer;
+    return answer;
+}
+
+// Lets the next modal dialog open, for a test that looks at one; answer must close it.
+inline void answerNextModalDialog(std::function<void(QWidget& dialog)> answer) {
+    modalDialogAnswer() = std::move(answer);
+}
+
+// A modal dialog would wait for a user who isn't there; end the test run loudly instead, unless
+// the test said it expects one.
 inline void failOnModalDialogs(QApplication& application) {
     auto* watch = new QTimer(&application);
     QObject::connect(watch, &QTimer::timeout, [] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            std::fprintf(stderr, "FAIL: an unexpected modal dialog opened: %s\n",
-                         qPrintable(dialog->windowTitle()));
-            std::abort();
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        if (auto answer = std::exchange(modalDialogAnswer(), nullptr)) {
+            answer(*dialog);
+            return;
         }
+        std::fprintf(stderr, "FAIL: an unexpected modal dialog opened: %s\n",
+                     qPrintable(dialog->windowTitle()));
+        std::abort();
     });
     watch->start(20);
 }
@@ -32,7 +52,7 @@ inline void failOnModalDialogs(QApplication& application) {
     int main(int argc, char** argv) {                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
         QApplication application(argc, argv);                                                      \
-        if (!forms::installDefaultFont())                                                          \
+        if (!forms::installDefaultFont() || !forms::installQtTranslation())                        \
             return EXIT_FAILURE;                                                                   \
         test_support::failOnModalDialogs(application);                                             \
         TestClass test;                                                                            \
