@@ -1,47 +1,45 @@
 #include "instance.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace forms {
 namespace {
 
-struct Adopted {
-    ReferenceBase* reference;
-    std::unique_ptr<Instance> instance;
-};
-
-std::vector<Adopted>& adoptedInstances() {
-    static std::vector<Adopted> adopted;
-    return adopted;
-}
+// The newest reference that holds an instance. A plain pointer, constant-initialized and never
+// destroyed, so that it is there for every reference, up to the last one to end.
+ReferenceBase* newestHolder = nullptr;
 
 } // namespace
 
 ReferenceBase::~ReferenceBase() {
-    // A reference that goes before the run ends takes its instance with it.
+    release();
+}
+
+void ReferenceBase::release() {
     if (!held_)
         return;
-    auto& adopted = adoptedInstances();
-    const auto mine = std::find_if(adopted.begin(), adopted.end(),
-                                   [this](const Adopted& a) { return a.reference == this; });
-    if (mine != adopted.end())
-        adopted.erase(mine);
+    (newer_ ? newer_->older_ : newestHolder) = older_;
+    if (older_)
+        older_->newer_ = newer_;
+    older_ = newer_ = nullptr;
+    // The reference is empty before the instance goes, so that nothing its destructor does can
+    // reach it through the reference.
+    const std::unique_ptr<Instance> instance = std::move(held_);
 }
 
 void adopt(ReferenceBase& reference, std::unique_ptr<Instance> instance) {
-    reference.held_ = instance.get();
-    adoptedInstances().push_back({&reference, std::move(instance)});
+    // Emptied first, so that no reference is ever in the list twice.
+    reference.release();
+    reference.held_ = std::move(instance);
+    reference.older_ = newestHolder;
+    if (newestHolder)
+        newestHolder->newer_ = &reference;
+    newestHolder = &reference;
 }
 
 void releaseAllInstances() {
-    auto& adopted = adoptedInstances();
-    while (!adopted.empty()) {
-        Adopted last = std::move(adopted.back());
-        adopted.pop_back();
-        last.reference->held_ = nullptr;
-    }
+    while (newestHolder)
+        newestHolder->release();
 }
 
 } // namespace forms

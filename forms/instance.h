@@ -3,7 +3,8 @@
 //
 // A reference is empty at start; create instance fills it once, and nothing clears it while the
 // program runs, so each class reached through one reference has a single instance, made on first
-// use. The runtime owns what the references hold and releases it all when the run ends.
+// use. The runtime releases what the references hold when the run ends; a reference that ends
+// before that, or without it, takes its instance with it.
 
 #include "seam.h"
 
@@ -20,7 +21,7 @@ public:
 
 class ReferenceBase {
 public:
-    ReferenceBase() = default;
+    constexpr ReferenceBase() = default;
     ReferenceBase(const ReferenceBase&) = delete;
     ReferenceBase& operator=(const ReferenceBase&) = delete;
     ~ReferenceBase();
@@ -28,16 +29,26 @@ public:
     explicit operator bool() const { return held_ != nullptr; }
 
 protected:
-    Instance* held_ = nullptr;
+    Instance* get() const { return held_.get(); }
 
 private:
     friend void adopt(ReferenceBase& reference, std::unique_ptr<Instance> instance);
     friend void releaseAllInstances();
+
+    // Empties the reference and destroys what it held.
+    void release();
+
+    std::unique_ptr<Instance> held_;
+    // The references that hold an instance form a list, newest first, linked through the
+    // references themselves. So the list has no storage of its own that could end before a
+    // reference does, whatever order the program's static objects are destroyed in.
+    ReferenceBase* older_ = nullptr;
+    ReferenceBase* newer_ = nullptr;
 };
 
 template <class T> class Reference : public ReferenceBase {
 public:
-    T* get() const { return static_cast<T*>(held_); }
+    T* get() const { return static_cast<T*>(ReferenceBase::get()); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
 };
