@@ -3,10 +3,11 @@
 namespace forms {
 
 void Global::unload(Form& form) {
-    const auto message = [&] { return QStringLiteral("无法卸载窗口“%1”。").arg(form.className()); };
-    admitOrFail({Operation::Unload, form.className()}, message);
-    if (form.window_ && !form.window_->close())
-        fail(message());
+    admitOrFail({Operation::Unload, form.className()},
+                [&] { return QStringLiteral("无法卸载窗口“%1”。").arg(form.className()); });
+    // Our windows accept every close, so closing one always unloads it.
+    if (form.window_)
+        form.window_->close();
 }
 
 } // namespace forms

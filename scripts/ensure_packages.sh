@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages named on the command line that are not installed yet.
-# Sourced by ./run and ./test, so a fresh Debian 12 machine needs nothing beforehand.
+# Run by ./run and ./test, so a fresh Debian 12 machine needs nothing beforehand.
 set -euo pipefail
 
 missing=()

@@ -1,4 +1,13 @@
-# Fails when any C++ source of the project differs from what clang-format makes of it.
+# Fails when any C++ source of the project differs from what clang-format 14 makes of it.
+if(NOT CLANG_FORMAT)
+    message(FATAL_ERROR "clang-format 14, with which the sources are formatted, was not found: "
+        "install the Debian package clang-format-14.")
+endif()
+execute_process(COMMAND "${CLANG_FORMAT}" --version OUTPUT_VARIABLE version)
+if(NOT version MATCHES "clang-format version 14\\.")
+    message(FATAL_ERROR "${CLANG_FORMAT} is not clang-format 14, with which the sources are "
+        "formatted: ${version}")
+endif()
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
     "${SOURCE_DIR}/app/*.cpp" "${SOURCE_DIR}/app/*.h"
     "${SOURCE_DIR}/forms/*.cpp" "${SOURCE_DIR}/forms/*.h"
@@ -13,5 +22,5 @@ execute_process(
     WORKING_DIRECTORY "${SOURCE_DIR}"
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-    message(FATAL_ERROR "Some sources are not formatted; run clang-format -i on the files above.")
+    message(FATAL_ERROR "Some sources are not formatted; run clang-format-14 -i on the files above.")
 endif()

@@ -188,8 +188,10 @@ void NumberSyntaxTest::independentOfCLocale_data() {
 void NumberSyntaxTest::independentOfCLocale() {
     QFETCH(QByteArray, locale);
     const std::string previous = std::setlocale(LC_ALL, nullptr);
+    // The test's CMake setup compiles the locales and points LOCPATH at them.
     if (!std::setlocale(LC_ALL, locale.constData()))
-        QSKIP("locale not installed");
+        QFAIL(
+            ("the locale " + locale + " is not there; LOCPATH=" + qgetenv("LOCPATH")).constData());
 
     const double leading = forms::parseLeadingNumber(u"7.5");
     const std::optional<double> strict = forms::parseStrictNumber(u"7.5");
