@@ -1,38 +1,37 @@
 #include "query_run.h"
 
-#include "number_syntax.h"
+#include "failure.h"
+#include "tolerance_query.h"
 
 namespace fuzz {
-namespace {
 
-struct ConversionFailure {};
-
-} // namespace
-
-QueryRun runQuery(QStringView mainParameterText, QStringView gradeText) {
+QueryRun runQuery(const QString& mainParameterText, const QString& gradeText) {
     QueryRun run{};
-    run.typed = forms::parseLeadingNumber(mainParameterText);
-    run.mainParameter = tolerance::toMainParameter(run.typed);
-    const auto readGrade = [&] {
+    // lookUpFromTexts keeps its main parameter to itself, and returns nothing when the grade
+    // fails, so the run takes the main parameter from the step that the query makes it with.
+    run.mainParameter = tolerance::mainParameterFromText(mainParameterText);
+    const auto readMainParameterText = [&] {
+        ++run.mainParameterReads;
+        return mainParameterText;
+    };
+    const auto readGradeText = [&] {
         ++run.gradeReads;
-        const std::optional<double> grade = forms::parseStrictNumber(gradeText);
-        if (!grade)
-            throw ConversionFailure{};
-        return *grade;
+        return gradeText;
     };
     try {
-        run.outcome = tolerance::lookUp(run.mainParameter, readGrade);
-    } catch (const ConversionFailure&) {
+        run.outcome = tolerance::lookUpFromTexts(readMainParameterText, readGradeText);
+    } catch (const forms::Failure&) {
         run.conversionFailed = true;
     }
     return run;
 }
 
 bool sameEnd(const QueryRun& a, const QueryRun& b) {
+    if (a.mainParameterReads != b.mainParameterReads || a.gradeReads != b.gradeReads)
+        return false;
     if (a.conversionFailed || b.conversionFailed)
-        return a.conversionFailed == b.conversionFailed && a.gradeReads == b.gradeReads;
-    return a.outcome.kind == b.outcome.kind && a.outcome.text == b.outcome.text &&
-           a.gradeReads == b.gradeReads;
+        return a.conversionFailed == b.conversionFailed;
+    return a.outcome.kind == b.outcome.kind && a.outcome.text == b.outcome.text;
 }
 
 } // namespace fuzz

@@ -1,6 +1,8 @@
 // Fuzzes the whole query, from the main parameter's text and the grade's text (split from the
-// input as fuzz_input.h says) to its outcome, and checks what holds for every pair of texts:
-// - the main parameter is the float nearest to the leading number of its text;
+// input as fuzz_input.h says) to its outcome, through the function that the main window's click
+// runs (query_run.h), and checks what holds for every pair of texts:
+// - the main parameter is the float nearest to the leading number of its text, and its text is
+//   read once;
 // - the outcome is one of the table's 33 texts, the empty text, or a failed conversion;
 // - no band exactly when the main parameter lies outside (0, 250], with the grade never read;
 //   otherwise the band found holds the main parameter;
@@ -52,8 +54,9 @@ void checkQuery(const fuzz::QueryRun& run, const QString& mainText, const QStrin
     const std::initializer_list<QStringView> texts{mainText, gradeText};
     const tolerance::Outcome& outcome = run.outcome;
 
-    require(fuzz::isNearestFloat(run.typed, run.mainParameter),
+    require(fuzz::isNearestFloat(forms::parseLeadingNumber(mainText), run.mainParameter),
             "the main parameter is the float nearest to its text's number", texts);
+    require(run.mainParameterReads == 1, "the main parameter's text is read once", texts);
 
     const float p = run.mainParameter;
     const bool inTable = p > 0.0f && p <= 250.0f;

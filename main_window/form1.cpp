@@ -1,11 +1,10 @@
 #include "form1.h"
 
 #include "controls.h"
-#include "conversions.h"
 #include "events.h"
 #include "form_application_examples.h"
 #include "runtime.h"
-#include "tolerance_table.h"
+#include "tolerance_query.h"
 #include "ui_form1.h"
 
 namespace {
@@ -37,18 +36,14 @@ void Form1::EndProgram() {
 }
 
 void Form1::LookUpTolerance() {
-    const float mainParameter = [this] {
-        const QString typed = forms::readText(forms::controlByName(*this, QStringLiteral("TD")));
-        return tolerance::toMainParameter(forms::LeadingNumber(typed));
-    }();
-
-    // The grade text is read and converted anew for every grade tested, so a text that doesn't
-    // convert stops the click at the first test, before anything is written.
-    const auto readGrade = [this] {
-        return forms::StrictNumber(
-            forms::readText(forms::controlByName(*this, QStringLiteral("Cdj"))));
+    const auto readMainParameterText = [this] {
+        return forms::readText(forms::controlByName(*this, QStringLiteral("TD")));
     };
-    const tolerance::Outcome outcome = tolerance::lookUp(mainParameter, readGrade);
+    const auto readGradeText = [this] {
+        return forms::readText(forms::controlByName(*this, QStringLiteral("Cdj")));
+    };
+    const tolerance::Outcome outcome =
+        tolerance::lookUpFromTexts(readMainParameterText, readGradeText);
 
     // No band and no grade both leave the box empty: an earlier answer must not stand beside
     // inputs that it doesn't answer.
