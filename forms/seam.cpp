@@ -35,6 +35,7 @@ void fail(const QString& message) {
 }
 
 void announce(const Call& call) {
+    Q_ASSERT(!canFail(call.operation));
     installed->admit(call);
 }
 

@@ -5,6 +5,7 @@
 // without a dialog.
 
 #include <QString>
+#include <QtGlobal>
 
 namespace forms {
 
@@ -22,6 +23,26 @@ enum class Operation {
     End,
 };
 
+// Whether refusing a call of operation makes it fail. The others can't fail: the seam only
+// watches them. Every operation is named, without a default, so that the compiler asks where a
+// new one belongs.
+constexpr bool canFail(Operation operation) {
+    switch (operation) {
+    case Operation::ControlByName:
+    case Operation::ReadText:
+    case Operation::WriteText:
+    case Operation::StrictNumber:
+    case Operation::Show:
+    case Operation::Unload:
+        return true;
+    case Operation::LeadingNumber:
+    case Operation::CreateInstance:
+    case Operation::End:
+        return false;
+    }
+    return true;
+}
+
 struct Call {
     Operation operation;
     QString subject; // the control or window class the call is about; empty for End
@@ -31,9 +52,8 @@ class Seam {
 public:
     virtual ~Seam() = default;
 
-    // Asked before each call. Returning false makes a call that can fail (control by name, read
-    // text, write text, StrictNumber, show, unload) fail as if the platform had refused it; the
-    // others (LeadingNumber, create instance, end) can't fail and only let it watch.
+    // Asked before each call. Returning false makes a call that can fail (see canFail) fail as if
+    // the platform had refused it.
     virtual bool admit(const Call& call);
 
     // Shown a failure that left a procedure and that no procedure handled.
@@ -49,6 +69,7 @@ Seam& currentSeam();
 // Passes call through the seam and raises the failure that message() describes when the seam
 // refuses it. The message is made only then, since calls are many and failures few.
 template <class Message> void admitOrFail(const Call& call, const Message& message) {
+    Q_ASSERT(canFail(call.operation));
     if (!currentSeam().admit(call))
         fail(message());
 }

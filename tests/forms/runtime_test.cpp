@@ -3,10 +3,12 @@
 
 #include "controls.h"
 #include "conversions.h"
+#include "event_loop.h"
 #include "failure.h"
 #include "global.h"
 #include "gui_test_main.h"
 #include "recording_seam.h"
+#include "runtime.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -136,6 +138,8 @@ private slots:
         QTest::newRow("show") << int(forms::Operation::Show) << true;
         QTest::newRow("unload") << int(forms::Operation::Unload) << true;
         QTest::newRow("LeadingNumber") << int(forms::Operation::LeadingNumber) << false;
+        QTest::newRow("create instance") << int(forms::Operation::CreateInstance) << false;
+        QTest::newRow("end") << int(forms::Operation::End) << false;
     }
     void refusedCallsFailAndOthersOnlyWatch() {
         QFETCH(int, operation);
@@ -164,11 +168,27 @@ private slots:
             case forms::Operation::Unload:
                 forms::Global().unload(*form);
                 break;
+            case forms::Operation::CreateInstance: {
+                forms::Reference<SmallForm> another;
+                forms::createInstance(another);
+                QCOMPARE(SmallForm::alive, 2);
+                break;
+            }
+            case forms::Operation::End: {
+                // End ends the running event loop, so it is called inside one; a failure it
+                // raised there is raised again here.
+                QString raised;
+                QCOMPARE(test_support::runInEventLoop([&] { raised = failureOf(forms::end); }), 0);
+                if (!raised.isEmpty())
+                    forms::fail(raised);
+                break;
+            }
             default:
                 QCOMPARE(forms::LeadingNumber("7"), 7.0);
             }
         });
         QCOMPARE(!failure.isEmpty(), fails);
+        QCOMPARE(forms::canFail(forms::Operation(operation)), fails);
         QVERIFY(displayable(failure));
         QCOMPARE(int(seam.calls.size()), 1);
         QCOMPARE(int(seam.calls.front().operation), operation);

@@ -185,8 +185,7 @@ private slots:
 
             clickLookUp();
 
-            const bool canFail = call.operation != Operation::LeadingNumber;
-            if (canFail) {
+            if (forms::canFail(call.operation)) {
                 QVERIFY2(seam.calls.size() == refused + 1, where.constData());
                 QVERIFY2(seam.reports.size() == 1, where.constData());
                 QVERIFY2(tgcz()->text() == earlier, where.constData());

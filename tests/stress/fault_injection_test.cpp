@@ -1,8 +1,7 @@
 // Every runtime call of every procedure refused in turn, through the seam: the procedure stops
 // at the refused call and runs nothing after it, the failure is reported once, no other text
 // changes, no widget is left behind, and the next click works as if nothing had happened. The
-// calls that can't fail (LeadingNumber, create instance, end) are refused too: the procedure
-// must not notice.
+// calls that can't fail (forms::canFail) are refused too: the procedure must not notice.
 
 #include "gui_test_main.h"
 #include "recording_seam.h"
@@ -15,12 +14,6 @@ using forms::Operation;
 namespace {
 
 const QString earlier = QStringLiteral("earlier");
-
-// The calls whose refusal the runtime turns into a failure, as seam.h lists them.
-bool canFail(Operation operation) {
-    return operation != Operation::LeadingNumber && operation != Operation::CreateInstance &&
-           operation != Operation::End;
-}
 
 QString describe(const forms::Call& call) {
     const QString name = QString::fromLatin1(operationName(call.operation));
@@ -105,7 +98,7 @@ private slots:
             clickLookUp();
 
             const QStringList made = describe(seam.calls);
-            if (canFail(call.operation)) {
+            if (forms::canFail(call.operation)) {
                 QVERIFY2(made == calls.mid(0, refused + 1),
                          where + ": " + made.join(", ").toUtf8());
                 QVERIFY2(seam.reports.size() == 1, where);
