@@ -1,39 +1,16 @@
 // The examples window, opened from the real main window: one instance, at most one window, the
 // picture shown from its top-left, a double-click that closes it, and Command退出 ending all.
 
+#include "event_loop.h"
 #include "gui_test_main.h"
 #include "main_window_fixture.h"
 #include "recording_seam.h"
 
-#include <QLabel>
 #include <QScreen>
-#include <QTimer>
 
 using forms::Operation;
 
 namespace {
-
-const QString examplesClass = QStringLiteral("Form应用举例");
-
-// The examples windows that exist, once the ones already closed are destroyed.
-QList<QWidget*> examplesWindows() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QList<QWidget*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == examplesClass)
-            found << widget;
-    }
-    return found;
-}
-
-QWidget* examplesWindow() {
-    const QList<QWidget*> windows = examplesWindows();
-    return windows.size() == 1 ? windows.first() : nullptr;
-}
-
-QLabel* picture(QWidget* window) {
-    return window->findChild<QLabel*>(QStringLiteral("Picture应用举例"));
-}
 
 QImage applicationExamplesPicture() {
     return QImage(QStringLiteral(":/assets/application_examples.bmp"))
@@ -66,23 +43,23 @@ private slots:
         QVERIFY(examplesWindows().isEmpty());
         for (int round = 0; round < 3; ++round) {
             for (int click = 0; click < 3; ++click) {
-                showExamples();
+                showExamplesByClick();
                 QCOMPARE(examplesWindows().size(), 1);
                 QVERIFY(examplesWindow()->isVisible());
             }
             if (round % 2 == 0)
-                doubleClickPicture({100, 100});
+                QVERIFY(doubleClickPicture({100, 100}));
             else
                 examplesWindow()->close(); // the close box
             QVERIFY(examplesWindows().isEmpty());
         }
-        QCOMPARE(seam.count(Operation::CreateInstance, examplesClass), 1);
-        QCOMPARE(seam.count(Operation::Show, examplesClass), 9);
+        QCOMPARE(seam.count(Operation::CreateInstance, examplesClass()), 1);
+        QCOMPARE(seam.count(Operation::Show, examplesClass()), 9);
         QVERIFY(seam.reports.isEmpty());
     }
 
     void windowFrame() {
-        showExamples();
+        showExamplesByClick();
         QWidget* examples = examplesWindow();
         QCOMPARE(examples->windowTitle(), QStringLiteral("Zorvane"));
         QCOMPARE(examples->size(), QSize(649, 473));
@@ -92,7 +69,7 @@ private slots:
     }
 
     void showsThePictureUnscaledFromItsTopLeft() {
-        showExamples();
+        showExamplesByClick();
         const QImage picture = applicationExamplesPicture();
         QCOMPARE(picture.size(), QSize(650, 474));
         const QImage shown =
@@ -102,15 +79,15 @@ private slots:
     }
 
     void reloadedWindowIsCentredAndShowsThePictureAgain() {
-        showExamples();
+        showExamplesByClick();
         const QRect centred = examplesWindow()->geometry();
         const QPoint offset =
             centred.center() - examplesWindow()->screen()->availableGeometry().center();
         QVERIFY(offset.manhattanLength() <= 2);
         examplesWindow()->move(10, 10);
-        doubleClickPicture({5, 5});
+        QVERIFY(doubleClickPicture({5, 5}));
 
-        showExamples();
+        showExamplesByClick();
         QCOMPARE(examplesWindow()->geometry(), centred);
         const QImage shown =
             examplesWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -126,11 +103,11 @@ private slots:
     }
     void doubleClickAnywhereCloses() {
         QFETCH(QPoint, where);
-        showExamples();
+        showExamplesByClick();
         RecordingSeam seam;
-        doubleClickPicture(where);
+        QVERIFY(doubleClickPicture(where));
         QVERIFY(examplesWindows().isEmpty());
-        QCOMPARE(seam.count(Operation::Unload, examplesClass), 1);
+        QCOMPARE(seam.count(Operation::Unload, examplesClass()), 1);
         QVERIFY(window()->isVisible());
     }
 
@@ -143,7 +120,7 @@ private slots:
     }
     void otherInputLeavesTheWindowOpen() {
         QFETCH(QString, input);
-        showExamples();
+        showExamplesByClick();
         QWidget* box = picture(examplesWindow());
         RecordingSeam seam;
         if (input == "click") {
@@ -176,73 +153,55 @@ private slots:
         QFETCH(int, instances);
         RecordingSeam seam;
         if (before.startsWith("show"))
-            showExamples();
+            showExamplesByClick();
         if (before == "show and close")
-            doubleClickPicture({1, 1});
+            QVERIFY(doubleClickPicture({1, 1}));
         seam.clear();
 
-        QTimer::singleShot(0, this,
-                           [this] { QTest::mouseClick(button("Command退出"), Qt::LeftButton); });
-        // Should the click not end the loop, the test still ends, and says so.
-        QTimer::singleShot(5000, this, [] { QCoreApplication::exit(1); });
-        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(clickExitInEventLoop(), 0);
 
         QCOMPARE(seam.count(Operation::End), 1);
-        QCOMPARE(seam.count(Operation::CreateInstance, examplesClass), 0);
+        QCOMPARE(seam.count(Operation::CreateInstance, examplesClass()), 0);
         QCOMPARE(seam.count(Operation::Unload), 0);
         QCOMPARE(int(examplesWindows().size()), before == "show" ? 1 : 0);
         Q_UNUSED(instances);
     }
 
     void closingTheMainWindowEndsTheProgram() {
-        showExamples();
-        QTimer::singleShot(0, this, [this] { window()->close(); });
-        QTimer::singleShot(5000, this, [] { QCoreApplication::exit(1); });
-        QCOMPARE(QApplication::exec(), 0);
+        showExamplesByClick();
+        QCOMPARE(test_support::runInEventLoop([this] { window()->close(); }), 0);
         QVERIFY(!window());
     }
 
     void failingShowStopsTheClickAndKeepsTheInstance() {
         RecordingSeam seam;
         seam.refusedCall = 1; // create instance, then show
-        showExamples();
+        showExamplesByClick();
         QCOMPARE(seam.reports.size(), 1);
         QVERIFY(examplesWindows().isEmpty());
 
         seam.clear();
-        showExamples();
+        showExamplesByClick();
         QCOMPARE(seam.count(Operation::CreateInstance), 0);
         QVERIFY(examplesWindow());
         QVERIFY(seam.reports.isEmpty());
     }
 
     void failingUnloadStopsTheDoubleClick() {
-        showExamples();
+        showExamplesByClick();
         RecordingSeam seam;
         seam.refusedCall = 1; // create the global object, then unload
-        doubleClickPicture({10, 10});
+        QVERIFY(doubleClickPicture({10, 10}));
         QCOMPARE(seam.count(Operation::CreateInstance, QStringLiteral("Global")), 1);
         QCOMPARE(seam.reports.size(), 1);
         QVERIFY(examplesWindow());
         QVERIFY(examplesWindow()->isVisible());
 
         seam.clear();
-        doubleClickPicture({10, 10});
+        QVERIFY(doubleClickPicture({10, 10}));
         QVERIFY(examplesWindows().isEmpty());
         // The global object is made once and kept.
         QCOMPARE(seam.count(Operation::CreateInstance), 0);
-    }
-
-private:
-    void showExamples() {
-        QTest::mouseClick(button("Command应用举例"), Qt::LeftButton);
-        if (QWidget* examples = examplesWindow())
-            QVERIFY(QTest::qWaitForWindowExposed(examples));
-    }
-    void doubleClickPicture(QPoint where) {
-        QWidget* examples = examplesWindow();
-        QVERIFY(examples);
-        QTest::mouseDClick(picture(examples), Qt::LeftButton, {}, where);
     }
 };
 

@@ -9,19 +9,12 @@
 
 using forms::Operation;
 
-namespace {
-
-const QString earlier = QStringLiteral("earlier");
-
-} // namespace
-
 class LookUpToleranceTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
 private slots:
     void init() {
         openMainWindow();
-        // An answer that an earlier click left, so that a click that writes nothing shows.
         tgcz()->setText(earlier);
     }
     void cleanup() { closeAll(); }

@@ -4,28 +4,12 @@
 // calls that can't fail (forms::canFail) are refused too: the procedure must not notice.
 
 #include "gui_test_main.h"
+#include "main_window_fixture.h"
 #include "recording_seam.h"
-#include "stress_fixture.h"
-
-#include <QTimer>
 
 using forms::Operation;
 
 namespace {
-
-const QString earlier = QStringLiteral("earlier");
-
-QString describe(const forms::Call& call) {
-    const QString name = QString::fromLatin1(operationName(call.operation));
-    return call.subject.isEmpty() ? name : name + u' ' + call.subject;
-}
-
-QStringList describe(const std::vector<forms::Call>& calls) {
-    QStringList described;
-    for (const forms::Call& call : calls)
-        described << describe(call);
-    return described;
-}
 
 // The calls of a click of Command查询 that tests gradeReads grades, then writes Tgcz.
 QStringList lookUpCalls(int gradeReads) {
@@ -44,7 +28,7 @@ QByteArray refusing(qsizetype index, const QStringList& calls) {
 
 } // namespace
 
-class FaultInjectionTest : public QObject, public StressFixture {
+class FaultInjectionTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -291,9 +275,8 @@ private:
         QVERIFY2(last >= 0, qPrintable(state));
         for (qsizetype step = 1; step <= last; ++step) {
             if (steps[step].startsWith("shown")) {
-                clickShowExamples();
+                showExamplesByClick();
                 QVERIFY(examplesWindow());
-                QVERIFY(QTest::qWaitForWindowExposed(examplesWindow()));
             } else {
                 QVERIFY(doubleClickPicture());
                 QVERIFY(examplesWindows().isEmpty());
@@ -317,18 +300,6 @@ private:
         const QString named =
             call.operation == Operation::StrictNumber ? u'“' + grade + u'”' : call.subject;
         QVERIFY2(report.contains(named), where + ": " + report.toUtf8());
-    }
-
-    // Clicks Command退出 from inside the event loop, as the user does, and gives what the loop
-    // returned; -1 when the click did not end it.
-    int clickExitInEventLoop() {
-        QPushButton* exit = button("Command退出");
-        QTimer::singleShot(0, exit, [exit] { QTest::mouseClick(exit, Qt::LeftButton); });
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-        guard.start(5000);
-        return QApplication::exec();
     }
 };
 

@@ -4,8 +4,8 @@
 // hang or take long, and the window goes on working after each.
 
 #include "gui_test_main.h"
+#include "main_window_fixture.h"
 #include "recording_seam.h"
-#include "stress_fixture.h"
 
 #include <QElapsedTimer>
 
@@ -16,7 +16,6 @@ using forms::Operation;
 
 namespace {
 
-const QString earlier = QStringLiteral("earlier");
 constexpr qsizetype megabyte = 1 << 20;
 constexpr qsizetype longExponent = 100'000;
 // The best of a few clicks is timed: the first one after the texts were entered also takes the
@@ -34,7 +33,7 @@ QString zeroPadded(const QString& text, qsizetype count) {
 
 } // namespace
 
-class HostileInputTest : public QObject, public StressFixture {
+class HostileInputTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
 private slots:

@@ -4,8 +4,8 @@
 // thousand rounds needed.
 
 #include "gui_test_main.h"
+#include "main_window_fixture.h"
 #include "recording_seam.h"
-#include "stress_fixture.h"
 #include "tolerance_table.h"
 
 #include <QElapsedTimer>
@@ -202,7 +202,7 @@ private:
 
 } // namespace
 
-class SoakTest : public QObject, public StressFixture {
+class SoakTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
 private slots:

@@ -56,3 +56,15 @@ const char* operationName(forms::Operation operation) {
     }
     return "?";
 }
+
+QString describe(const forms::Call& call) {
+    const QString name = QString::fromLatin1(operationName(call.operation));
+    return call.subject.isEmpty() ? name : name + u' ' + call.subject;
+}
+
+QStringList describe(const std::vector<forms::Call>& calls) {
+    QStringList described;
+    for (const forms::Call& call : calls)
+        described << describe(call);
+    return described;
+}

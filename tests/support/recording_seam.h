@@ -31,3 +31,6 @@ public:
 };
 
 const char* operationName(forms::Operation operation);
+// A call as a test reads it: the operation's name and the subject, "read text TD".
+QString describe(const forms::Call& call);
+QStringList describe(const std::vector<forms::Call>& calls);
