@@ -143,6 +143,7 @@ private slots:
 
     void exitEndsTheProgramWithWhateverWindowsAreOpen_data() {
         QTest::addColumn<QString>("before");
+        // The examples instances that the clicks before the exit click made.
         QTest::addColumn<int>("instances");
         QTest::newRow("examples never made") << "nothing" << 0;
         QTest::newRow("examples shown") << "show" << 1;
@@ -156,6 +157,7 @@ private slots:
             showExamplesByClick();
         if (before == "show and close")
             QVERIFY(doubleClickPicture({1, 1}));
+        QCOMPARE(seam.count(Operation::CreateInstance, examplesClass()), instances);
         seam.clear();
 
         QCOMPARE(clickExitInEventLoop(), 0);
@@ -164,7 +166,6 @@ private slots:
         QCOMPARE(seam.count(Operation::CreateInstance, examplesClass()), 0);
         QCOMPARE(seam.count(Operation::Unload), 0);
         QCOMPARE(int(examplesWindows().size()), before == "show" ? 1 : 0);
-        Q_UNUSED(instances);
     }
 
     void closingTheMainWindowEndsTheProgram() {
