@@ -1,9 +1,12 @@
 #include "form.h"
 
+#include "button_keys.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
@@ -39,7 +42,8 @@ bool frameSetting(const QWidget& window, const char* name) {
 
 // Our text boxes take text of any length; Qt's stop at 32767 characters unless told otherwise.
 // Our combo boxes are plain: what is typed stays as typed, with no completion, and Enter never
-// adds the edit text to the list.
+// adds the edit text to the list. Our buttons click on Enter as on Space, when they have the
+// focus, and on no key when they don't: none is a default button.
 void applyControlSettings(QWidget& window) {
     for (QComboBox* comboBox : window.findChildren<QComboBox*>()) {
         comboBox->setCompleter(nullptr);
@@ -50,6 +54,8 @@ void applyControlSettings(QWidget& window) {
     }
     for (QLineEdit* textBox : window.findChildren<QLineEdit*>())
         textBox->setMaxLength(std::numeric_limits<int>::max());
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        clickOnEnter(*button);
 }
 
 void applyFrameSettings(QWidget& window) {

@@ -1,5 +1,6 @@
 // The main window as its description builds it: frame, controls, texts, colours, focus and keys.
 
+#include "event_loop.h"
 #include "gui_test_main.h"
 #include "main_window_fixture.h"
 #include "recording_seam.h"
@@ -144,6 +145,50 @@ private slots:
         QCOMPARE(tgcz()->selectedText(), QStringLiteral("0.03"));
     }
 
+    // Reached by Tab from TD, each button takes Return and keypad Enter as a click, and does
+    // the same work with the same calls as when the mouse clicks it.
+    void enterOnAFocusedButtonClicksIt_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const auto rows = [](const char* name, int tabsFromTd) {
+            QTest::addRow("Return on %s", name) << QString::fromUtf8(name) << tabsFromTd
+                                                << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::addRow("keypad Enter on %s", name)
+                << QString::fromUtf8(name) << tabsFromTd << int(Qt::Key_Enter)
+                << int(Qt::KeypadModifier);
+        };
+        rows("Command应用举例", 2);
+        rows("Command退出", 3);
+        rows("Command查询", 4);
+    }
+    void enterOnAFocusedButtonClicksIt() {
+        QFETCH(QString, name);
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const QByteArray buttonName = name.toUtf8();
+        RecordingSeam seam;
+        expectTheWorkOf(name, [&] { QTest::mouseClick(button(buttonName), Qt::LeftButton); });
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList clicked = describe(seam.calls);
+
+        reopenMainWindow();
+        for (int tab = 0; tab < tabs; ++tab)
+            pressKey(Qt::Key_Tab);
+        QVERIFY(button(buttonName)->hasFocus());
+        // Not by being a default button, which some styles draw apart from the others.
+        QVERIFY(!button(buttonName)->autoDefault());
+        QVERIFY(!button(buttonName)->isDefault());
+        seam.clear();
+        expectTheWorkOf(name, [&] { pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(describe(seam.calls), clicked);
+    }
+
     void enterAndEscapeClickNothing_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("key");
@@ -152,11 +197,14 @@ private slots:
         QTest::newRow("Enter in Cdj") << "Cdj" << int(Qt::Key_Return);
         QTest::newRow("Esc in TD") << "TD" << int(Qt::Key_Escape);
         QTest::newRow("Esc in Cdj") << "Cdj" << int(Qt::Key_Escape);
+        for (const char* name : {"Command应用举例", "Command退出", "Command查询"})
+            QTest::addRow("Esc on %s", name) << QString::fromUtf8(name) << int(Qt::Key_Escape);
     }
     void enterAndEscapeClickNothing() {
         QFETCH(QString, target);
         QFETCH(int, key);
-        QWidget* widget = target == "Cdj" ? static_cast<QWidget*>(cdj()->lineEdit()) : td();
+        QWidget* widget = target == "Cdj" ? static_cast<QWidget*>(cdj()->lineEdit())
+                                          : control(target.toUtf8().constData());
         widget->setFocus();
         cdj()->setEditText("5");
         RecordingSeam seam;
@@ -173,6 +221,23 @@ private slots:
     }
 
 private:
+    // Gives input, which clicks the button called name, and checks that the button's work is
+    // done: the tolerance of the initial inputs looked up, the examples shown, or the program
+    // ended. Ending the program ends the event loop, so that input comes from inside it.
+    void expectTheWorkOf(const QString& name, const std::function<void()>& input) {
+        if (name == u"Command退出") {
+            QCOMPARE(test_support::runInEventLoop(input), 0);
+            return;
+        }
+        input();
+        if (name == u"Command查询") {
+            QCOMPARE(tgcz()->text(), QStringLiteral("0.03"));
+        } else {
+            QVERIFY(examplesWindow());
+            QVERIFY(examplesWindow()->isVisible());
+        }
+    }
+
     bool hasFocus(const char* name) const {
         const QWidget* focus = QApplication::focusWidget();
         const QWidget* wanted = control(name);

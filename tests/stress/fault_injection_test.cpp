@@ -121,7 +121,7 @@ private slots:
 
         for (qsizetype refused = 0; refused < calls.size(); ++refused) {
             const QByteArray where = refusing(refused, calls);
-            restart();
+            reopenMainWindow();
             RecordingSeam seam;
             const int mainWindowOnly = liveWidgets();
             bringExamplesTo(before);
@@ -183,7 +183,7 @@ private slots:
 
         for (qsizetype refused = 0; refused < calls.size(); ++refused) {
             const QByteArray where = refusing(refused, calls);
-            restart();
+            reopenMainWindow();
             RecordingSeam seam;
             const int mainWindowOnly = liveWidgets();
             bringExamplesTo(closedBefore ? "shown again after an unload" : "shown");
@@ -261,11 +261,6 @@ private slots:
     }
 
 private:
-    void restart() {
-        closeAll();
-        openMainWindow();
-    }
-
     // From a freshly opened main window: "no instance" does nothing, "shown" opens the examples
     // window, "unloaded" opens and closes it, "shown again after an unload" opens it once more.
     void bringExamplesTo(const QString& state) {

@@ -15,6 +15,15 @@ void MainWindowFixture::closeAll() {
     forms::finishRun();
 }
 
+void MainWindowFixture::reopenMainWindow() {
+    closeAll();
+    openMainWindow();
+}
+
+void MainWindowFixture::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
+    QTest::keyClick(window()->windowHandle(), key, modifiers);
+}
+
 void MainWindowFixture::clickLookUp() const {
     QTest::mouseClick(button("Command查询"), Qt::LeftButton);
 }

@@ -22,6 +22,8 @@ public:
     void openMainWindow();
     // Every instance and window goes, so that the next test starts as the program does.
     void closeAll();
+    // Everything goes and the main window opens again, as at start.
+    void reopenMainWindow();
 
     QWidget* window() const { return form->window(); }
     template <class T = QWidget> T* control(const char* name) const {
@@ -35,6 +37,9 @@ public:
     QLineEdit* tgcz() const { return control<QLineEdit>("Tgcz"); }
     QPushButton* button(const char* name) const { return control<QPushButton>(name); }
 
+    // A key pressed and released as the keyboard sends it: to the main window, which hands it
+    // to the control with the focus.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
     void clickLookUp() const;
     void enter(const QString& mainParameter, const QString& grade) const;
     // Clicks Command退出 from inside the event loop, as the user does, and gives what the loop
