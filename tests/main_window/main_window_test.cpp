@@ -90,11 +90,7 @@ private slots:
     }
 
     void gradeListHoldsTwelveItemsAndSelectsNone() {
-        QStringList items;
-        for (int i = 0; i < cdj()->count(); ++i)
-            items << cdj()->itemText(i);
-        QCOMPARE(items,
-                 QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+        QCOMPARE(gradeItems(), twelveGrades);
         QVERIFY(cdj()->isEditable());
         QCOMPARE(cdj()->currentIndex(), -1);
         QCOMPARE(cdj()->currentText(), QStringLiteral("7"));
@@ -189,24 +185,33 @@ private slots:
         QCOMPARE(describe(seam.calls), clicked);
     }
 
+    // Nothing is clicked, and Enter in Cdj adds no item, whatever its text: Qt would add one
+    // that isn't in the list yet.
     void enterAndEscapeClickNothing_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("key");
-        QTest::newRow("Enter in TD") << "TD" << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter in TD") << "TD" << int(Qt::Key_Enter);
-        QTest::newRow("Enter in Cdj") << "Cdj" << int(Qt::Key_Return);
-        QTest::newRow("Esc in TD") << "TD" << int(Qt::Key_Escape);
-        QTest::newRow("Esc in Cdj") << "Cdj" << int(Qt::Key_Escape);
+        QTest::addColumn<QString>("grade");
+        QTest::newRow("Enter in TD") << "TD" << int(Qt::Key_Return) << "7.5";
+        QTest::newRow("keypad Enter in TD") << "TD" << int(Qt::Key_Enter) << "7.5";
+        QTest::newRow("Enter in Cdj holding the item 5") << "Cdj" << int(Qt::Key_Return) << "5";
+        QTest::newRow("Enter in Cdj holding 7.5") << "Cdj" << int(Qt::Key_Return) << "7.5";
+        QTest::newRow("Enter in Cdj holding 13") << "Cdj" << int(Qt::Key_Return) << "13";
+        QTest::newRow("Enter in Cdj holding abc") << "Cdj" << int(Qt::Key_Return) << "abc";
+        QTest::newRow("keypad Enter in Cdj holding 7.5") << "Cdj" << int(Qt::Key_Enter) << "7.5";
+        QTest::newRow("Esc in TD") << "TD" << int(Qt::Key_Escape) << "7.5";
+        QTest::newRow("Esc in Cdj holding 7.5") << "Cdj" << int(Qt::Key_Escape) << "7.5";
         for (const char* name : {"Command应用举例", "Command退出", "Command查询"})
-            QTest::addRow("Esc on %s", name) << QString::fromUtf8(name) << int(Qt::Key_Escape);
+            QTest::addRow("Esc on %s", name)
+                << QString::fromUtf8(name) << int(Qt::Key_Escape) << "7.5";
     }
     void enterAndEscapeClickNothing() {
         QFETCH(QString, target);
         QFETCH(int, key);
+        QFETCH(QString, grade);
         QWidget* widget = target == "Cdj" ? static_cast<QWidget*>(cdj()->lineEdit())
                                           : control(target.toUtf8().constData());
         widget->setFocus();
-        cdj()->setEditText("5");
+        cdj()->setEditText(grade);
         RecordingSeam seam;
 
         QTest::keyClick(widget, Qt::Key(key));
@@ -215,12 +220,21 @@ private slots:
         QVERIFY(seam.calls.empty());
         QCOMPARE(tgcz()->text(), QString());
         QCOMPARE(td()->text(), QStringLiteral("50"));
-        QCOMPARE(cdj()->currentText(), QStringLiteral("5"));
-        QCOMPARE(cdj()->count(), 12);
+        QCOMPARE(cdj()->currentText(), grade);
+        QCOMPARE(gradeItems(), twelveGrades);
         QVERIFY(window()->isVisible());
     }
 
 private:
+    static inline const QStringList twelveGrades = {"1", "2", "3", "4",  "5",  "6",
+                                                    "7", "8", "9", "10", "11", "12"};
+    QStringList gradeItems() const {
+        QStringList items;
+        for (int i = 0; i < cdj()->count(); ++i)
+            items << cdj()->itemText(i);
+        return items;
+    }
+
     // Gives input, which clicks the button called name, and checks that the button's work is
     // done: the tolerance of the initial inputs looked up, the examples shown, or the program
     // ended. Ending the program ends the event loop, so that input comes from inside it.
