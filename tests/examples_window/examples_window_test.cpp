@@ -12,6 +12,20 @@ using forms::Operation;
 
 namespace {
 
+// Counts the times a window was raised: QWidget::raise() tells the window so by a z-order
+// change, also where the platform can't raise windows.
+class RaiseCounter : public QObject {
+public:
+    explicit RaiseCounter(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    int raises = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        raises += event->type() == QEvent::ZOrderChange;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QImage applicationExamplesPicture() {
     return QImage(QStringLiteral(":/assets/application_examples.bmp"))
         .convertToFormat(QImage::Format_RGB32);
@@ -56,6 +70,25 @@ private slots:
         QCOMPARE(seam.count(Operation::CreateInstance, examplesClass()), 1);
         QCOMPARE(seam.count(Operation::Show, examplesClass()), 9);
         QVERIFY(seam.reports.isEmpty());
+    }
+
+    void clickBringsTheShownWindowToTheFront() {
+        showExamplesByClick();
+        QWidget* examples = examplesWindow();
+        QVERIFY(examples);
+        QVERIFY(QTest::qWaitForWindowActive(examples));
+        // The user goes back to the main window, which now stands before the examples.
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QVERIFY(!examples->isActiveWindow());
+        const auto* counter = new RaiseCounter(*examples);
+
+        showExamplesByClick();
+
+        QCOMPARE(examplesWindow(), examples);
+        QCOMPARE(counter->raises, 1);
+        QVERIFY(QTest::qWaitForWindowActive(examples));
+        QCOMPARE(QApplication::activeWindow(), examples);
     }
 
     void windowFrame() {
