@@ -96,16 +96,31 @@ private slots:
         QCOMPARE(cdj()->currentText(), QStringLiteral("7"));
     }
 
+    // The same while the main window is active and while the examples window is: a palette
+    // colours an inactive window apart unless it says otherwise.
     void backgroundColours_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("Cdj light green") << "Cdj" << QColor(192, 255, 192);
-        QTest::newRow("Tgcz light red") << "Tgcz" << QColor(255, 192, 192);
-        QTest::newRow("TD default white") << "TD" << QColor(Qt::white);
+        QTest::addColumn<bool>("active");
+        for (const bool active : {true, false}) {
+            const char* window = active ? "active" : "inactive";
+            QTest::addRow("Cdj light green, %s", window)
+                << "Cdj" << QColor(192, 255, 192) << active;
+            QTest::addRow("Tgcz light red, %s", window)
+                << "Tgcz" << QColor(255, 192, 192) << active;
+            QTest::addRow("TD default white, %s", window) << "TD" << QColor(Qt::white) << active;
+        }
     }
     void backgroundColours() {
         QFETCH(QString, name);
         QFETCH(QColor, colour);
+        QFETCH(bool, active);
+        if (!active) {
+            showExamplesByClick();
+            QVERIFY(examplesWindow());
+            QVERIFY(QTest::qWaitForWindowActive(examplesWindow()));
+        }
+        QCOMPARE(window()->isActiveWindow(), active);
         QWidget* widget = control(name.toUtf8().constData());
         const QImage image = widget->grab().toImage();
         // A point of the edit field clear of its text, its frame and a combo box's arrow.
