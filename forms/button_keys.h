@@ -3,11 +3,14 @@
 // Enter as well, which Qt gives only to default buttons, and making ours default would change
 // how a focused button is drawn.
 
-#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QWidget>
 
 namespace forms {
 
-// Makes Return and keypad Enter click button while it has the focus, as a mouse click does.
-void clickOnEnter(QAbstractButton& button);
+// Clicks window's focused push button, as a mouse click does, when event is Return or keypad
+// Enter pressed on it; says whether the event was taken. A button that isn't a default one
+// leaves these keys to its window, which hands them here.
+bool clickFocusedButtonOnEnter(QWidget& window, const QKeyEvent& event);
 
 } // namespace forms

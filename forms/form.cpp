@@ -5,8 +5,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
@@ -29,6 +29,14 @@ protected:
         deleteLater();
     }
 
+    // What a focused button leaves to its window: Return and keypad Enter, which click it.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (clickFocusedButtonOnEnter(*this, *event))
+            event->accept();
+        else
+            QWidget::keyPressEvent(event);
+    }
+
 private:
     Form& form_;
 };
@@ -42,8 +50,7 @@ bool frameSetting(const QWidget& window, const char* name) {
 
 // Our text boxes take text of any length; Qt's stop at 32767 characters unless told otherwise.
 // Our combo boxes are plain: what is typed stays as typed, with no completion, and Enter never
-// adds the edit text to the list. Our buttons click on Enter as on Space, when they have the
-// focus, and on no key when they don't: none is a default button.
+// adds the edit text to the list.
 void applyControlSettings(QWidget& window) {
     for (QComboBox* comboBox : window.findChildren<QComboBox*>()) {
         comboBox->setCompleter(nullptr);
@@ -54,8 +61,6 @@ void applyControlSettings(QWidget& window) {
     }
     for (QLineEdit* textBox : window.findChildren<QLineEdit*>())
         textBox->setMaxLength(std::numeric_limits<int>::max());
-    for (QPushButton* button : window.findChildren<QPushButton*>())
-        clickOnEnter(*button);
 }
 
 void applyFrameSettings(QWidget& window) {

@@ -200,6 +200,34 @@ private slots:
         QCOMPARE(describe(seam.calls), clicked);
     }
 
+    // A held key repeats its press; the button clicks once, as it does for a held Space.
+    void heldEnterClicksOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return held") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter held") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void heldEnterClicksOnce() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        button("Command查询")->setFocus();
+        RecordingSeam seam;
+
+        // As the platform sends a held key: one press, repeated presses, one release.
+        QWindow* const keyboardWindow = window()->windowHandle();
+        const auto send = [&](QEvent::Type type, bool repeated) {
+            qt_handleKeyEvent(keyboardWindow, type, key, Qt::KeyboardModifiers(modifiers),
+                              QStringLiteral("\r"), repeated);
+        };
+        send(QEvent::KeyPress, false);
+        for (int repeat = 0; repeat < 3; ++repeat)
+            send(QEvent::KeyPress, true);
+        send(QEvent::KeyRelease, false);
+
+        QCOMPARE(seam.count(forms::Operation::WriteText, "Tgcz"), 1);
+        QCOMPARE(tgcz()->text(), QStringLiteral("0.03"));
+    }
+
     // Nothing is clicked, and Enter in Cdj adds no item, whatever its text: Qt would add one
     // that isn't in the list yet.
     void enterAndEscapeClickNothing_data() {
