@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
-    if (!forms::installDefaultFont() || !forms::installQtTranslation())
+    if (!forms::installUserInterfaceDefaults())
         return EXIT_FAILURE;
     FailureCountingSeam failureCounting;
     seam = &failureCounting;

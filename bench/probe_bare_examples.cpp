@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         qWarning("usage: probe_bare_examples [--decode-in-show]");
         return EXIT_FAILURE;
     }
-    if (!forms::installDefaultFont() || !forms::installQtTranslation())
+    if (!forms::installUserInterfaceDefaults())
         return EXIT_FAILURE;
     const QString pictureFile = QStringLiteral(":/assets/application_examples.bmp");
     QPixmap picture;

@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
     bench::useOffscreenPlatform();
     QApplication application(argc, argv);
-    if (!forms::installDefaultFont() || !forms::installQtTranslation())
+    if (!forms::installUserInterfaceDefaults())
         return EXIT_FAILURE;
     forms::Reference<Form1> mainWindow;
     bench::ExamplesShow show(

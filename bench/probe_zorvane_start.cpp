@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     bench::FirstExposureWatch watch([](const QWindow&) { return true; },
                                     [&] { bench::reportStartUpAndQuit(sinceMain); });
-    if (!forms::installDefaultFont() || !forms::installQtTranslation())
+    if (!forms::installUserInterfaceDefaults())
         return EXIT_FAILURE;
     forms::Reference<Form1> mainWindow;
     forms::openStartUpWindow(mainWindow);

@@ -7,6 +7,10 @@ namespace forms {
 bool clickFocusedButtonOnEnter(QWidget& window, const QKeyEvent& event) {
     if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
         return false;
+    // Enter with Ctrl, Shift or Alt is another key, as Qt's own dialogs take it; the keypad's
+    // Enter carries the keypad modifier.
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
     auto* const button = qobject_cast<QPushButton*>(window.focusWidget());
     if (!button)
         return false;

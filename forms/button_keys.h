@@ -8,9 +8,10 @@
 
 namespace forms {
 
-// Clicks window's focused push button, as a mouse click does, when event is Return or keypad
-// Enter pressed on it; says whether the event was taken. A button that isn't a default one
-// leaves these keys to its window, which hands them here.
+// Clicks window's focused push button, as a mouse click does, when event is a press of Return or
+// keypad Enter with no other modifier; says whether the event was taken. Key presses go to the
+// focused control, and a button that isn't a default one leaves these keys to its window, which
+// hands them here.
 bool clickFocusedButtonOnEnter(QWidget& window, const QKeyEvent& event);
 
 } // namespace forms

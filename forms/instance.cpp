@@ -28,8 +28,11 @@ void ReferenceBase::release() {
 }
 
 void adopt(ReferenceBase& reference, std::unique_ptr<Instance> instance) {
-    // Emptied first, so that no reference is ever in the list twice.
+    // Emptied first, so that no reference is ever in the list twice; and only a reference that
+    // holds an instance is in it at all.
     reference.release();
+    if (!instance)
+        return;
     reference.held_ = std::move(instance);
     reference.older_ = newestHolder;
     if (newestHolder)

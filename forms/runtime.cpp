@@ -22,7 +22,7 @@ bool installDefaultFont() {
 }
 
 bool installQtTranslation() {
-    // The application owns it, so that it lasts exactly as long as the texts it translates.
+    // The application owns it: it goes with the application, which uninstalls it then.
     auto* translation = new QTranslator(QCoreApplication::instance());
     if (!translation->load(QStringLiteral(":/forms/translations/qtbase_zh_CN.qm"))) {
         delete translation;
@@ -30,6 +30,16 @@ bool installQtTranslation() {
     }
     QCoreApplication::installTranslator(translation);
     return true;
+}
+
+bool installUserInterfaceDefaults() {
+    const bool font = installDefaultFont();
+    if (!font)
+        qWarning("The embedded user-interface font did not load; Chinese may not show.");
+    const bool translation = installQtTranslation();
+    if (!translation)
+        qWarning("The built-in Chinese translation of Qt's texts did not load.");
+    return font && translation;
 }
 
 void end() {

@@ -20,6 +20,10 @@ bool installDefaultFont();
 // before the first window shows. Returns false when the built-in translation won't load.
 bool installQtTranslation();
 
+// Both of the above, as a run starts: what every window of the program shows its texts with.
+// Warns about either that won't load, and returns false then.
+bool installUserInterfaceDefaults();
+
 // Ends the program, whatever windows are open.
 void end();
 
@@ -47,10 +51,7 @@ template <class StartUp> int start(int& argc, char** argv, const ProgramIdentity
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(identity.name));
     QApplication::setApplicationVersion(QString::fromUtf8(identity.version));
-    if (!installDefaultFont())
-        qWarning("The embedded user-interface font did not load; Chinese may not show.");
-    if (!installQtTranslation())
-        qWarning("The built-in Chinese translation of Qt's texts did not load.");
+    installUserInterfaceDefaults();
     Reference<StartUp> startUp;
     openStartUpWindow(startUp);
     const int status = startUp->window() ? QApplication::exec() : EXIT_FAILURE;

@@ -1,5 +1,6 @@
 # Installs the build into a fresh prefix and checks what a desktop user gets: the program, its
-# menu entry (valid by freedesktop's rules) and the licence of the font it carries.
+# menu entry (valid by freedesktop's rules) and the licences of the font and the translation of
+# Qt's texts that it carries.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
     RESULT_VARIABLE result OUTPUT_QUIET)
@@ -7,7 +8,7 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed")
 endif()
 foreach(item bin/zorvane share/applications/zorvane.desktop
-        share/doc/${NAME}/default_font_license.txt)
+        share/doc/${NAME}/default_font_license.txt share/doc/${NAME}/qt_translation_license.txt)
     if(NOT EXISTS "${PREFIX}/${item}")
         message(FATAL_ERROR "The install tree lacks ${item}")
     endif()

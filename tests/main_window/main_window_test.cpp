@@ -229,27 +229,38 @@ private slots:
     }
 
     // Nothing is clicked, and Enter in Cdj adds no item, whatever its text: Qt would add one
-    // that isn't in the list yet.
+    // that isn't in the list yet. Enter with a modifier clicks no focused button either, as in
+    // Qt's own dialogs.
     void enterAndEscapeClickNothing_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("grade");
-        QTest::newRow("Enter in TD") << "TD" << int(Qt::Key_Return) << "7.5";
-        QTest::newRow("keypad Enter in TD") << "TD" << int(Qt::Key_Enter) << "7.5";
-        QTest::newRow("Enter in Cdj holding the item 5") << "Cdj" << int(Qt::Key_Return) << "5";
-        QTest::newRow("Enter in Cdj holding 7.5") << "Cdj" << int(Qt::Key_Return) << "7.5";
-        QTest::newRow("Enter in Cdj holding 13") << "Cdj" << int(Qt::Key_Return) << "13";
-        QTest::newRow("Enter in Cdj holding abc") << "Cdj" << int(Qt::Key_Return) << "abc";
-        QTest::newRow("keypad Enter in Cdj holding 7.5") << "Cdj" << int(Qt::Key_Enter) << "7.5";
-        QTest::newRow("Esc in TD") << "TD" << int(Qt::Key_Escape) << "7.5";
-        QTest::newRow("Esc in Cdj holding 7.5") << "Cdj" << int(Qt::Key_Escape) << "7.5";
+        const auto row = [](const char* tag, const char* target, Qt::Key key, const char* grade,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::newRow(tag) << QString::fromUtf8(target) << int(key) << int(modifiers) << grade;
+        };
+        row("Enter in TD", "TD", Qt::Key_Return, "7.5");
+        row("keypad Enter in TD", "TD", Qt::Key_Enter, "7.5", Qt::KeypadModifier);
+        row("Enter in Cdj holding the item 5", "Cdj", Qt::Key_Return, "5");
+        row("Enter in Cdj holding 7.5", "Cdj", Qt::Key_Return, "7.5");
+        row("Enter in Cdj holding 13", "Cdj", Qt::Key_Return, "13");
+        row("Enter in Cdj holding abc", "Cdj", Qt::Key_Return, "abc");
+        row("keypad Enter in Cdj holding 7.5", "Cdj", Qt::Key_Enter, "7.5", Qt::KeypadModifier);
+        row("Esc in TD", "TD", Qt::Key_Escape, "7.5");
+        row("Esc in Cdj holding 7.5", "Cdj", Qt::Key_Escape, "7.5");
         for (const char* name : {"Command应用举例", "Command退出", "Command查询"})
             QTest::addRow("Esc on %s", name)
-                << QString::fromUtf8(name) << int(Qt::Key_Escape) << "7.5";
+                << QString::fromUtf8(name) << int(Qt::Key_Escape) << int(Qt::NoModifier) << "7.5";
+        row("Ctrl+Enter on Command查询", "Command查询", Qt::Key_Return, "7.5", Qt::ControlModifier);
+        row("Shift+Enter on Command查询", "Command查询", Qt::Key_Return, "7.5", Qt::ShiftModifier);
+        row("Alt+keypad Enter on Command查询", "Command查询", Qt::Key_Enter, "7.5",
+            Qt::AltModifier | Qt::KeypadModifier);
     }
     void enterAndEscapeClickNothing() {
         QFETCH(QString, target);
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         QFETCH(QString, grade);
         QWidget* widget = target == "Cdj" ? static_cast<QWidget*>(cdj()->lineEdit())
                                           : control(target.toUtf8().constData());
@@ -257,7 +268,7 @@ private slots:
         cdj()->setEditText(grade);
         RecordingSeam seam;
 
-        QTest::keyClick(widget, Qt::Key(key));
+        QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTest::qWait(10);
 
         QVERIFY(seam.calls.empty());

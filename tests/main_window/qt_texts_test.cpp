@@ -43,7 +43,7 @@ private slots:
         QStringList buttons;
         QString missing;
         QString title;
-        test_support::answerNextModalDialog([&](QWidget& dialog) {
+        const test_support::ExpectedModalDialog failureBox([&](QWidget& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
             if (!box)
                 return;
@@ -57,6 +57,7 @@ private slots:
 
         clickLookUp();
 
+        QVERIFY(failureBox.answered());
         QCOMPARE(title, QStringLiteral("Zorvane"));
         QCOMPARE(buttons, QStringList{QStringLiteral("确定")});
         QCOMPARE(missing, QString());

@@ -7,7 +7,8 @@ foreach(locale IN LISTS LOCALES)
     execute_process(
         COMMAND localedef --inputfile=${name} --charmap=UTF-8 "${LOCALE_DIR}/${locale}"
         RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
+    # localedef exits with 1 when it only warned; the locale is made then all the same.
+    if(NOT (result EQUAL 0 OR result EQUAL 1) OR NOT EXISTS "${LOCALE_DIR}/${locale}/LC_NUMERIC")
         message(FATAL_ERROR "localedef could not make ${locale} (exit ${result}); "
             "its sources come with the Debian package locales")
     endif()

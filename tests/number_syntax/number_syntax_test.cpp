@@ -192,6 +192,7 @@ void NumberSyntaxTest::independentOfCLocale() {
     if (!std::setlocale(LC_ALL, locale.constData()))
         QFAIL(
             ("the locale " + locale + " is not there; LOCPATH=" + qgetenv("LOCPATH")).constData());
+    const QByteArray decimalPoint = std::localeconv()->decimal_point;
 
     const double leading = forms::parseLeadingNumber(u"7.5");
     const std::optional<double> strict = forms::parseStrictNumber(u"7.5");
@@ -199,6 +200,8 @@ void NumberSyntaxTest::independentOfCLocale() {
     const std::optional<double> strictWithComma = forms::parseStrictNumber(u"7,5");
     std::setlocale(LC_ALL, previous.c_str());
 
+    // Else the locale would not tell a parser that follows it from one that doesn't.
+    QCOMPARE(decimalPoint, QByteArray(","));
     QVERIFY2(same(leading, 7.5), describe(leading).constData());
     QVERIFY2(same(strict, 7.5), describe(strict).constData());
     QVERIFY2(same(leadingWithComma, 7.0), describe(leadingWithComma).constData());

@@ -22,10 +22,26 @@ inline std::function<void(QWidget& dialog)>& modalDialogAnswer() {
     return answer;
 }
 
-// Lets the next modal dialog open, for a test that looks at one; answer must close it.
-inline void answerNextModalDialog(std::function<void(QWidget& dialog)> answer) {
-    modalDialogAnswer() = std::move(answer);
-}
+// Lets the next modal dialog open while it lives, for a test that looks at one; the answer it
+// is given must close the dialog. An answer left unused goes with it, so that it can't answer a
+// later test's dialog with what this test has let go.
+class ExpectedModalDialog {
+public:
+    explicit ExpectedModalDialog(std::function<void(QWidget& dialog)> answer) {
+        modalDialogAnswer() = [this, answer = std::move(answer)](QWidget& dialog) {
+            answered_ = true;
+            answer(dialog);
+        };
+    }
+    ~ExpectedModalDialog() { modalDialogAnswer() = nullptr; }
+    ExpectedModalDialog(const ExpectedModalDialog&) = delete;
+    ExpectedModalDialog& operator=(const ExpectedModalDialog&) = delete;
+
+    bool answered() const { return answered_; }
+
+private:
+    bool answered_ = false;
+};
 
 // A modal dialog would wait for a user who isn't there; end the test run loudly instead, unless
 // the test said it expects one.
@@ -52,7 +68,7 @@ inline void failOnModalDialogs(QApplication& application) {
     int main(int argc, char** argv) {                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
         QApplication application(argc, argv);                                                      \
-        if (!forms::installDefaultFont() || !forms::installQtTranslation())                        \
+        if (!forms::installUserInterfaceDefaults())                                                \
             return EXIT_FAILURE;                                                                   \
         test_support::failOnModalDialogs(application);                                             \
         TestClass test;                                                                            \
