@@ -5,6 +5,7 @@
 #include "conversions.h"
 #include "event_loop.h"
 #include "failure.h"
+#include "font_coverage.h"
 #include "global.h"
 #include "gui_test_main.h"
 #include "recording_seam.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRawFont>
 
 #include <stdexcept>
 
@@ -52,14 +52,9 @@ protected:
     }
 };
 
-// Whether the default font, which the message box uses, has every character of text.
-bool displayable(const QString& text) {
-    const QRawFont font = QRawFont::fromFont(QApplication::font());
-    for (const uint character : text.toUcs4()) {
-        if (!font.supportsCharacter(character))
-            return false;
-    }
-    return true;
+// The characters of text that the default font, which the message box uses, can't draw.
+QString undrawable(const QString& text) {
+    return test_support::missingCharacters(QApplication::font(), text);
 }
 
 QString failureOf(const std::function<void()>& call) {
@@ -125,7 +120,7 @@ private slots:
             }
         });
         QCOMPARE(failure, message);
-        QVERIFY(displayable(failure));
+        QCOMPARE(undrawable(failure), QString());
     }
 
     void refusedCallsFailAndOthersOnlyWatch_data() {
@@ -189,7 +184,7 @@ private slots:
         });
         QCOMPARE(!failure.isEmpty(), fails);
         QCOMPARE(forms::canFail(forms::Operation(operation)), fails);
-        QVERIFY(displayable(failure));
+        QCOMPARE(undrawable(failure), QString());
         QCOMPARE(int(seam.calls.size()), 1);
         QCOMPARE(int(seam.calls.front().operation), operation);
         // A refused call changes nothing.
@@ -211,7 +206,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         QCOMPARE(failureOf([&] { forms::StrictNumber(text); }), message);
-        QVERIFY(displayable(message));
+        QCOMPARE(undrawable(message), QString());
     }
 
     void failureLeavingAProcedureIsReportedOnceAndTheProgramGoesOn_data() {
@@ -241,7 +236,7 @@ private slots:
         auto* button = form->window()->findChild<QPushButton*>("Button");
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(seam.reports, QStringList{report});
-        QVERIFY(displayable(report));
+        QCOMPARE(undrawable(report), QString());
         QVERIFY(!ranPastTheFailure);
 
         form->onButton = [&] { forms::writeText(forms::controlByName(*form, "Box"), "ok"); };

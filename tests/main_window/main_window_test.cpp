@@ -1,12 +1,12 @@
 // The main window as its description builds it: frame, controls, texts, colours, focus and keys.
 
 #include "event_loop.h"
+#include "font_coverage.h"
 #include "gui_test_main.h"
 #include "main_window_fixture.h"
 #include "recording_seam.h"
 
 #include <QLabel>
-#include <QRawFont>
 #include <QScreen>
 #include <QStyle>
 
@@ -69,13 +69,11 @@ private slots:
     void everyCaptionFitsItsControlInAFontThatHasItsCharacters() {
         const QFont font = QApplication::font();
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Noto Sans CJK SC"));
-        const QRawFont raw = QRawFont::fromFont(font);
         for (const char* name :
              {"Label1", "Label2", "Label3", "Command应用举例", "Command退出", "Command查询"}) {
             QWidget* widget = control(name);
             const QString text = widget->property("text").toString();
-            for (const uint character : text.toUcs4())
-                QVERIFY2(raw.supportsCharacter(character), name);
+            QVERIFY2(test_support::missingCharacters(font, text).isEmpty(), name);
             QCOMPARE(QFontInfo(widget->font()).family(), QFontInfo(font).family());
             const int margin =
                 qobject_cast<QPushButton*>(widget)

@@ -2,31 +2,19 @@
 // button and the edit menus of TD, Cdj and Tgcz are Chinese, as the program's texts are, and the
 // default font has every character of them.
 
+#include "font_coverage.h"
 #include "gui_test_main.h"
 #include "main_window_fixture.h"
 
 #include <QAbstractButton>
 #include <QMenu>
 #include <QMessageBox>
-#include <QRawFont>
 
 namespace {
 
 // A menu entry's label: its text before the shortcut, which follows a tab.
 QString label(const QAction& action) {
     return action.text().section(u'\t', 0, 0);
-}
-
-// The characters of text that the font has no glyph for. '&' marks an access key and a tab
-// starts the shortcut column; neither is drawn.
-QString missingCharacters(const QFont& font, const QString& text) {
-    const QRawFont raw = QRawFont::fromFont(font);
-    QString missing;
-    for (const uint character : text.toUcs4()) {
-        if (character != u'&' && character != u'\t' && !raw.supportsCharacter(character))
-            missing += QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
-    }
-    return missing;
 }
 
 } // namespace
@@ -50,7 +38,7 @@ private slots:
             title = box->windowTitle();
             for (QAbstractButton* button : box->buttons()) {
                 buttons << button->text();
-                missing += missingCharacters(button->font(), button->text());
+                missing += test_support::missingCharacters(button->font(), button->text());
             }
             box->buttons().constFirst()->click();
         });
@@ -94,10 +82,10 @@ private slots:
             if (action->isSeparator() || !action->isVisible())
                 continue;
             shown << label(*action);
-            missing += missingCharacters(menu->font(), action->text());
+            missing += test_support::missingCharacters(menu->font(), action->text());
             if (QMenu* submenu = action->menu()) {
                 for (const QAction* entry : submenu->actions())
-                    missing += missingCharacters(submenu->font(), entry->text());
+                    missing += test_support::missingCharacters(submenu->font(), entry->text());
             }
         }
         const QString family = QFontInfo(menu->font()).family();

@@ -16,30 +16,38 @@
 
 namespace test_support {
 
-// What the test expects of the next modal dialog: it looks at the dialog and closes it.
-inline std::function<void(QWidget& dialog)>& modalDialogAnswer() {
-    static std::function<void(QWidget&)> answer;
-    return answer;
-}
-
-// Lets the next modal dialog open while it lives, for a test that looks at one; the answer it
-// is given must close the dialog. An answer left unused goes with it, so that it can't answer a
-// later test's dialog with what this test has let go.
+// Lets the next modal dialog open while it lives, for a test that looks at one; its answer
+// looks at the dialog and must close it. An answer left unused goes with it, so that it can't
+// answer a later test's dialog with what this test has let go.
 class ExpectedModalDialog {
 public:
-    explicit ExpectedModalDialog(std::function<void(QWidget& dialog)> answer) {
-        modalDialogAnswer() = [this, answer = std::move(answer)](QWidget& dialog) {
-            answered_ = true;
-            answer(dialog);
-        };
+    explicit ExpectedModalDialog(std::function<void(QWidget& dialog)> answer)
+        : answer_(std::move(answer)) {
+        current() = this;
     }
-    ~ExpectedModalDialog() { modalDialogAnswer() = nullptr; }
+    ~ExpectedModalDialog() { current() = nullptr; }
     ExpectedModalDialog(const ExpectedModalDialog&) = delete;
     ExpectedModalDialog& operator=(const ExpectedModalDialog&) = delete;
 
     bool answered() const { return answered_; }
 
+    // Gives dialog to the expectation that waits for one, if any; false when none does.
+    static bool answer(QWidget& dialog) {
+        ExpectedModalDialog* const expected = std::exchange(current(), nullptr);
+        if (!expected)
+            return false;
+        expected->answered_ = true;
+        expected->answer_(dialog);
+        return true;
+    }
+
 private:
+    static ExpectedModalDialog*& current() {
+        static ExpectedModalDialog* waiting = nullptr;
+        return waiting;
+    }
+
+    std::function<void(QWidget& dialog)> answer_;
     bool answered_ = false;
 };
 
@@ -49,12 +57,8 @@ inline void failOnModalDialogs(QApplication& application) {
     auto* watch = new QTimer(&application);
     QObject::connect(watch, &QTimer::timeout, [] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
+        if (!dialog || ExpectedModalDialog::answer(*dialog))
             return;
-        if (auto answer = std::exchange(modalDialogAnswer(), nullptr)) {
-            answer(*dialog);
-            return;
-        }
         std::fprintf(stderr, "FAIL: an unexpected modal dialog opened: %s\n",
                      qPrintable(dialog->windowTitle()));
         std::abort();
